@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds everything and runs every test headless.
+#   ./test.sh          what CI runs: unit tests, the sanitizer build, the cross-compiler checks
+#   ./test.sh --quick  only the Release build and its unit tests
+set -euo pipefail
+cd "$(dirname "$0")"
+quick=0
+[ "${1:-}" = "--quick" ] && quick=1
+
+scripts/setup.sh
+jobs="$(nproc)"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MAGMORRA_HEADLESS=1
+
+echo "== Release build and unit tests"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+if [ "$quick" = 1 ]; then exit 0; fi
+
+echo "== Sanitizer build (clang, address + undefined) and unit tests"
+CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMZ_SANITIZE=ON \
+  -DMZ_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+if [ -x scripts/cross-check.sh ]; then
+  echo "== Cross-compiler determinism check"
+  scripts/cross-check.sh
+fi
+if [ -x scripts/fuzz-smoke.sh ]; then
+  echo "== Short fuzz runs"
+  scripts/fuzz-smoke.sh
+fi
+echo "== All checks passed"
