@@ -1,0 +1,14 @@
+// The game's own entry point and its frame loop.
+#pragma once
+#include "app/tick_schedule.h"
+
+// Registers the embedded files, builds every global table while the loading screen shows its
+// six steps, opens the window, starts the first replay, then runs the frame loop forever.
+[[noreturn]] void RunProgram();
+
+// Start-up without the frame loop (tools and tests run frames themselves).
+void StartProgram();
+// One pass of the frame loop: one displayed frame.
+void RunFramePass();
+
+extern TickSchedule tickSchedule;

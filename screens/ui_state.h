@@ -1,0 +1,41 @@
+// The state the menus share with the frame loop: which page shows, what is pending, the
+// page slide, and the mouse snapshot taken once per frame.
+#pragma once
+#include <cstdint>
+
+#include "platform/gfx.h"
+
+// Pages (values of uiState) and commands (values of uiNextState below -1).
+namespace page {
+constexpr int Title = 0, TitleRequested = -1, BeforeGame = 1, Pause = 2, Demos = 3,
+              LoadReplay = 4, SaveReplay = 5, Achievements = 6, Options = 7, StartGame = 10,
+              HardModeNotice = 20, CustomVolcanoes = 30;
+}  // namespace page
+namespace command {
+constexpr int LeaveMenu = -2, SaveAndExit = -3, BackToTitle = -4, NormalGamePage = -5,
+              ToggleFullScreen = -10;
+}  // namespace command
+
+extern int32_t uiState;
+extern int32_t uiNextState;  // 0 when nothing is pending; widgets ignore clicks otherwise
+extern int32_t uiSlide;      // 0 (page fully in) .. 825
+extern float listScroll;
+
+// The mouse snapshot every menu update of a frame sees.
+extern int32_t mouseX, mouseY;
+extern int32_t mouseClicked;  // the left button went down since the previous sample
+extern int32_t mouseDown;     // the left button is held
+
+// Samples the mouse into the snapshot (the frame loop and the celebration screen do this).
+void SampleMouse();
+
+// What menus choose for the next game; a world copies them when it is created.
+extern int32_t gameKind;      // 0 normal, 1 challenge, 2 custom volcano
+extern int32_t hardMode;
+extern int32_t hardModeSetting;
+extern int32_t chosenStartItem;
+
+extern plat::ImagePtr screenCapture;  // backdrop of the pause and achievements pages
+
+// One menu update per tick slot; only the first call of a frame (catchUp 0) draws.
+void UpdateScreens(int catchUp);

@@ -1,0 +1,3 @@
+#include "world/current.h"
+
+std::unique_ptr<volcano> world;
