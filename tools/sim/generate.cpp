@@ -1,0 +1,100 @@
+// magmorra-sim generate: a volcano from a seed, its summary and its state digest.
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/random.h"
+#include "tools/sim/commands.h"
+#include "world/digest.h"
+#include "world/volcano.h"
+
+namespace {
+
+char MapChar(const volcano& w, int x, int y) {
+  const dirt& c = w.Cell(x, y);
+  switch (c.item) {
+    case 0: case 1: case 2: case 3: case 4: case 5: return static_cast<char>('0' + c.item);
+    case cellitem::kNest: return 'n';
+    case cellitem::kFirstNest: return 'N';
+    case cellitem::kArtifact: return 'a';
+    case cellitem::kGiftBox: return 'g';
+    case cellitem::kBonus: return 'b';
+    case cellitem::kTreasure: return 'T';
+    default: break;
+  }
+  if (c.solid) return c.rock ? '#' : '%';
+  bool lava = false, grains = false;
+  for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < 4; ++i) {
+      lava = lava || w.lava(4 * x + i, 4 * y + j) != 0;
+      grains = grains || w.grains[geo::SubIndex(4 * x + i, 4 * y + j)] != 0;
+    }
+  }
+  return lava ? '~' : grains ? ':' : '.';
+}
+
+int RunGenerate(const SimArgs& args) {
+  const long long seed = SimIntOption(args, "--seed", 0);
+  const std::string kind = SimOption(args, "--kind", "normal");
+  const long long startItem = SimIntOption(args, "--start-item", -1);
+  int gameKind = 0, hardMode = 0;
+  if (kind == "hard") {
+    hardMode = 1;
+  } else if (kind == "challenge") {
+    gameKind = 1;
+  } else if (kind != "normal") {
+    std::fprintf(stderr, "magmorra-sim generate: --kind is normal, hard or challenge, not '%s'\n",
+                 kind.c_str());
+    return 2;
+  }
+  if (startItem < -1 || startItem > 31) {
+    std::fprintf(stderr, "magmorra-sim generate: --start-item is -1..31\n");
+    return 2;
+  }
+
+  plat::SetRandomSeed(static_cast<int32_t>(static_cast<uint32_t>(seed)));
+  auto world = std::make_unique<volcano>(gameKind, hardMode, static_cast<int32_t>(startItem));
+  world->Generate();
+
+  if (SimHasFlag(args, "--map")) {
+    std::string line(geo::kCellsX, ' ');
+    for (int y = 0; y < geo::kCellsY; ++y) {
+      for (int x = 0; x < geo::kCellsX; ++x) line[static_cast<size_t>(x)] = MapChar(*world, x, y);
+      std::printf("%s\n", line.c_str());
+    }
+  }
+
+  long long rock = 0, dirtCells = 0, open = 0, ores[6] = {}, lava = 0, grains = 0;
+  for (int y = 0; y < geo::kCellsY; ++y) {
+    for (int x = 0; x < geo::kCellsX; ++x) {
+      const dirt& c = world->Cell(x, y);
+      if (!c.solid) ++open;
+      else if (c.rock) ++rock;
+      else ++dirtCells;
+      if (c.item >= 0 && c.item < 6) ++ores[c.item];
+    }
+  }
+  for (size_t i = 0; i < world->lava.size(); ++i) lava += world->lava.data()[i] != 0;
+  for (size_t i = 0; i < world->grains.size(); ++i) grains += world->grains.data()[i] != 0;
+  std::map<int, long long> kinds;
+  for (int slot = 0; slot < geo::kObjectSlots; ++slot)
+    if (const obj* o = world->Object(slot)) ++kinds[o->kind];
+
+  std::printf("summary rock %lld dirt %lld open %lld", rock, dirtCells, open);
+  for (int k = 0; k < 6; ++k) std::printf(" ore%d %lld", k, ores[k]);
+  std::printf(" lava_subcells %lld grains %lld", lava, grains);
+  for (const auto& [k, n] : kinds) std::printf(" objects_kind%d %lld", k, n);
+  std::printf("\n");
+  char hex[17];
+  FormatDigest(WorldDigest(*world), hex);
+  std::printf("digest %s\n", hex);
+  return 0;
+}
+
+SimCommandRegistrar reg("generate",
+                        "--seed N [--kind normal|hard|challenge] [--start-item K] [--map]"
+                        "  generate a volcano",
+                        RunGenerate);
+
+}  // namespace

@@ -1,0 +1,31 @@
+// Sizes and shapes shared by everything that works on the volcano's grids.
+#pragma once
+#include <cstdint>
+
+namespace geo {
+
+constexpr int kCellsX = 32;
+constexpr int kCellsY = 744;
+constexpr int kCellPixels = 32;
+constexpr int kSubPerCell = 4;  // sub-cells per cell along each axis
+constexpr int kSubX = kCellsX * kSubPerCell;  // 128
+constexpr int kSubY = kCellsY * kSubPerCell;  // 2976
+constexpr int kSubCount = kSubX * kSubY;      // 380,928
+constexpr int kObjectSlots = 65536;
+constexpr int kItemCount = 32;
+constexpr int kStatCount = 16;
+constexpr int kVentColumn = 16;
+
+constexpr int Abs(int v) { return v < 0 ? -v : v; }
+
+// Height of the crater slope above the inner floor: 8 at column 0, 0 at the vent.
+constexpr int Cone(int x) { return Abs(x - kVentColumn) / 2; }
+// The crater cone: cells the terrain step keeps in their fixed shape.
+constexpr bool InCraterCone(int x, int y) { return y < Cone(x) + 2; }
+
+constexpr bool CellInside(int x, int y) { return x >= 0 && x < kCellsX && y >= 0 && y < kCellsY; }
+constexpr bool SubInside(int sx, int sy) { return sx >= 0 && sx < kSubX && sy >= 0 && sy < kSubY; }
+// Flat sub-cell index of the grain grids: one sub-row is 128 consecutive entries.
+constexpr int SubIndex(int sx, int sy) { return sy * kSubX + sx; }
+
+}  // namespace geo

@@ -1,0 +1,6 @@
+#include "world/services.h"
+
+WorldServices& NoWorldServices() {
+  static WorldServices none;
+  return none;
+}
