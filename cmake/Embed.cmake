@@ -41,7 +41,7 @@ function(mz_embedded_set target stage_dir stamp)
     COMMAND mz-embed ${stage_dir} ${asm} ${reg}
     DEPENDS mz-embed ${stamp}
     COMMENT "Embedding ${stage_dir}")
-  add_library(${target} STATIC ${asm} ${reg})
+  add_library(${target} OBJECT ${asm} ${reg})
   set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${stamp})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()

@@ -62,7 +62,8 @@ class Stream {
   uint8_t ReadU8();
   uint16_t ReadU16();
   int32_t ReadI32();  // a partial value keeps the bytes present, missing high bytes are 0
-  // Exactly n bytes, one character each; missing bytes read as 0.
+  // Exactly n bytes, one character each; missing bytes read as 0 (past the end of the
+  // stream at most 1 MiB of them, so a hostile length cannot exhaust memory).
   std::string ReadFixedString(int64_t n);
   // Up to LF or a zero byte; every CR dropped.
   std::string ReadTextLine();

@@ -12,6 +12,7 @@ namespace plat {
 enum class Backend { Sdl, Headless };
 
 // Chooses the backend: headless when MAGMORRA_HEADLESS=1 or when asked; SDL otherwise.
+// Headless also switches to the scripted clock. A missing display is a fatal error.
 void InitPlatform(Backend backend);
 Backend ActiveBackend();
 void ShutdownPlatform();
@@ -37,6 +38,8 @@ void UseScriptedClock(bool scripted);
 void AdvanceClock(int ms);
 
 // ---- scripted input for headless runs: events applied when PresentFrame reaches a frame ----
+// An event for frame F is applied by the PresentFrame call made while PresentedFrameCount()
+// reads F (an event for a frame already past, by the next call), after the frame is shown.
 struct ScriptedEvent {
   int frame;            // PresentFrame count at which it applies
   enum Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Focus, Blur } kind;

@@ -1,0 +1,21 @@
+// The SDL side of the display: one window, one streaming texture, the event pump.
+// Only system.cpp calls these.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plat::sdl {
+
+// Must run before any SDL subsystem starts (the audio device included).
+void SetProcessHints();
+bool InitVideo();  // false (with the reason on standard error) when there is no display
+void ShutdownVideo();
+// Creates the window on first use; afterwards switches between window and desktop full screen.
+bool OpenWindow(const std::string& title, int width, int height, bool fullScreen);
+bool SetVSync(bool on);  // false when the renderer cannot
+void SetTitle(const std::string& title);
+void Show(const uint32_t* argb, int width, int height);
+// Feeds keys, mouse and focus to the input state; close requests are ignored.
+void PumpEvents();
+
+}  // namespace plat::sdl
