@@ -1,0 +1,416 @@
+// The generator's output, read back the way the game reads it: names against the catalogue,
+// pictures and crop records, sounds, music, the achievement table, credits and replays.
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "files/string_crypt.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "tools/assetgen/art.h"
+#include "tools/assetgen/catalogue.h"
+#include "tools/assetgen/music.h"
+#include "tools/assetgen/sound.h"
+#include "tools/assetgen/synth.h"
+#include "tools/assetgen/texts.h"
+
+namespace fs = std::filesystem;
+using namespace assetgen;
+
+namespace {
+
+const std::string kOut = MZ_ASSETGEN_OUT;
+const std::string kWorkdir = fs::path(MZ_ASSETGEN_OUT).parent_path().string();
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+int32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+  return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+// The 16-bit samples of a PCM WAV as the generator writes it (data chunk found by walking
+// the chunks, bounded by the file).
+bool WavSamples(const std::vector<uint8_t>& b, std::vector<int16_t>& out, int& rate, int& channels) {
+  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return false;
+  size_t pos = 12;
+  int bits = 0;
+  while (pos + 8 <= b.size()) {
+    const uint32_t len = static_cast<uint32_t>(Le32(b, pos + 4));
+    if (len > b.size() - pos - 8) return false;
+    if (std::memcmp(b.data() + pos, "fmt ", 4) == 0 && len >= 16) {
+      channels = b[pos + 10] | b[pos + 11] << 8;
+      rate = Le32(b, pos + 12);
+      bits = b[pos + 22] | b[pos + 23] << 8;
+    } else if (std::memcmp(b.data() + pos, "data", 4) == 0) {
+      if (bits != 16) return false;
+      out.resize(len / 2);
+      std::memcpy(out.data(), b.data() + pos + 8, out.size() * 2);
+      return true;
+    }
+    pos += 8 + len + (len & 1);
+  }
+  return false;
+}
+
+int PeakOf(const std::vector<int16_t>& s) {
+  int p = 0;
+  for (int16_t v : s) p = std::max(p, std::abs(static_cast<int>(v)));
+  return p;
+}
+
+}  // namespace
+
+TEST(AssetCatalogue, OutputFolderHoldsExactlyTheRegisteredNames) {
+  const std::vector<std::string> catalogue = CatalogueNames();
+  EXPECT_EQ(catalogue.size(), 1661u);
+  EXPECT_EQ(Expand(PictureRanges()).size(), 756u);
+  EXPECT_EQ(Expand(CropRanges()).size(), 846u);
+  EXPECT_EQ(Expand(SoundRanges()).size(), 43u);
+
+  std::vector<std::string> written;
+  for (const auto& e : fs::recursive_directory_iterator(kOut))
+    if (e.is_regular_file()) written.push_back(fs::relative(e.path(), kOut).generic_string());
+  std::sort(written.begin(), written.end());
+  // The fonts come from Debian at embedding time; the generator writes everything else.
+  std::vector<std::string> expected = GeneratedNames();
+  for (const char* f : kFontNames) expected.erase(std::remove(expected.begin(), expected.end(), f), expected.end());
+  EXPECT_EQ(written, expected);
+  std::set<std::string> all(expected.begin(), expected.end());
+  all.insert(kFontNames[0]);
+  all.insert(kFontNames[1]);
+  EXPECT_EQ(std::vector<std::string>(all.begin(), all.end()), catalogue);
+}
+
+TEST(AssetCatalogue, NamesUseSixDigitNumbers) {
+  EXPECT_EQ(PictureName(27), "imgdat/ID000027.bmp");
+  EXPECT_EQ(CropName(1100), "imgdat/ID001100.dat");
+  EXPECT_EQ(SoundName(5), "auddat/ID000005.wav");
+  EXPECT_EQ(DemoName(5), "demo_05.dat");
+  EXPECT_FALSE(HasPicture(0));
+  EXPECT_TRUE(HasCropRecord(0));
+  EXPECT_TRUE(HasPicture(1106));
+  EXPECT_FALSE(HasCropRecord(1106));
+}
+
+// Sizes the drawing code depends on, stated here independently of the art table.
+TEST(AssetPictures, DrawnSpritesHaveTheirLayoutSizes) {
+  struct Case {
+    int first, last, width, height;
+  };
+  const Case cases[] = {
+      {78, 78, 40, 40},     {184, 191, 40, 40},   {400, 411, 40, 40},  {1022, 1026, 40, 40}, {1220, 1222, 40, 40},
+      {683, 746, 32, 32},   {623, 638, 32, 32},   {661, 666, 32, 32},  {1100, 1104, 32, 32}, {114, 116, 32, 32},
+      {41, 45, 64, 64},     {51, 54, 64, 64},     {46, 50, 32, 32},    {596, 596, 20, 20},   {597, 597, 80, 20},
+      {599, 599, 20, 80},   {600, 600, 80, 80},   {604, 604, 20, 20},  {880, 880, 32, 32},   {885, 885, 32, 32},
+      {1001, 1001, 200, 200}, {581, 581, 52, 28}, {585, 585, 52, 28},  {583, 583, 58, 98},   {850, 871, 32, 32},
+      {29, 29, 640, 480},   {767, 767, 640, 480}, {577, 577, 640, 480}, {1003, 1003, 32, 32},
+  };
+  for (const Case& c : cases)
+    for (int n = c.first; n <= c.last; ++n) {
+      plat::DecodedImage img;
+      const std::vector<uint8_t> bytes = ReadBytes(kOut + "/" + PictureName(n));
+      ASSERT_TRUE(plat::DecodeBmp(bytes.data(), bytes.size(), img)) << n;
+      EXPECT_EQ(img.width, c.width) << "picture " << n;
+      EXPECT_EQ(img.height, c.height) << "picture " << n;
+    }
+  // The items bar: the 28 x 28 face at (3, 9) must fit inside the icon.
+  for (int n = 639; n <= 659; ++n) {
+    EXPECT_GE(PictureSize(n).width, 31) << n;
+    EXPECT_GE(PictureSize(n).height, 37) << n;
+  }
+}
+
+// Every picture decodes at its registered size; a pixel is black exactly where the painter
+// left it transparent (so nothing visible is masked away), and the file is what the painter
+// draws again (the generator is deterministic).
+TEST(AssetPictures, EveryPictureMatchesItsPainterAndHasNoBlackInk) {
+  for (int n : Expand(PictureRanges())) {
+    const std::vector<uint8_t> bytes = ReadBytes(kOut + "/" + PictureName(n));
+    plat::DecodedImage img;
+    ASSERT_TRUE(plat::DecodeBmp(bytes.data(), bytes.size(), img)) << n;
+    const Canvas painted = PaintPicture(n);
+    ASSERT_EQ(img.width, painted.Width()) << n;
+    ASSERT_EQ(img.height, painted.Height()) << n;
+    const std::vector<uint32_t> argb = painted.ToArgb();
+    ASSERT_EQ(img.argb.size(), argb.size());
+    int visible = 0, mismatched = 0;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) {
+        const size_t k = static_cast<size_t>(y) * img.width + x;
+        const bool black = (img.argb[k] & 0xFFFFFF) == 0;
+        visible += !black;
+        if (black == painted.Opaque(x, y)) ++mismatched;
+        if ((img.argb[k] & 0xFFFFFF) != (argb[k] & 0xFFFFFF)) ++mismatched;
+      }
+    EXPECT_GT(visible, 0) << "picture " << n << " is empty";
+    EXPECT_EQ(mismatched, 0) << "picture " << n;
+  }
+}
+
+// Finished art replaces a sketch number by number, whatever the order the files register in;
+// two paintings of one number at the same priority are a mistake the generator reports.
+// (Numbers above 2047 are never pictures, so these registrations touch nothing real.)
+TEST(AssetPictures, HigherPriorityArtReplacesSketchesInAnyOrder) {
+  auto paint = [](Rgb c) { return [c](Canvas& canvas, int) { canvas.Fill(c); }; };
+  ArtRegistrar final1(3001, 3001, paint({1, 2, 3}), kFinalArt, {5, 6});
+  ArtRegistrar sketch(3000, 3002, paint({9, 9, 9}), kSketchArt);
+  ArtRegistrar final2(3002, 3002, paint({4, 5, 6}), kFinalArt);
+  EXPECT_EQ(PaintPicture(3000).Get(0, 0).r, 9);
+  const Canvas c1 = PaintPicture(3001);
+  EXPECT_EQ(c1.Get(0, 0).g, 2);
+  EXPECT_EQ(c1.Width(), 5);
+  EXPECT_EQ(c1.Height(), 6);
+  EXPECT_EQ(PaintPicture(3002).Get(0, 0).b, 6);
+  EXPECT_EQ(PaintPicture(3002).Width(), PictureSize(3002).width);
+  const std::vector<int> before = ConflictingSprites();
+  EXPECT_EQ(std::count(before.begin(), before.end(), 3002), 0);
+  ArtRegistrar twice(3002, 3002, paint({7, 7, 7}), kFinalArt);
+  const std::vector<int> after = ConflictingSprites();
+  EXPECT_EQ(std::count(after.begin(), after.end(), 3002), 1);
+}
+
+TEST(AssetPictures, CropRecordsDescribeTheWholePicture) {
+  for (int n : Expand(CropRanges())) {
+    const std::vector<uint8_t> rec = ReadBytes(kOut + "/" + CropName(n));
+    ASSERT_EQ(rec.size(), 24u) << n;
+    int32_t v[6];
+    for (int i = 0; i < 6; ++i) v[i] = Le32(rec, 4 * i);
+    if (!HasPicture(n)) {
+      for (int32_t x : v) EXPECT_EQ(x, 0) << n;
+      continue;
+    }
+    const Size s = PictureSize(n);
+    EXPECT_EQ(std::vector<int32_t>(v, v + 6), (std::vector<int32_t>{s.width, s.height, 0, 0, s.width, s.height}))
+        << "crop record " << n;
+  }
+}
+
+TEST(AssetPictures, LogoLoadsAsAMaskedEmblem) {
+  const std::vector<uint8_t> bytes = ReadBytes(kOut + "/" + std::string(kLogoName));
+  plat::DecodedImage img;
+  ASSERT_TRUE(plat::DecodeBmp(bytes.data(), bytes.size(), img));
+  EXPECT_EQ(img.width, 200);  // centred on the loading screen at x 220
+  EXPECT_LE(img.height, 250);
+  const auto transparent = std::count_if(img.argb.begin(), img.argb.end(), [](uint32_t p) { return (p & 0xFFFFFF) == 0; });
+  EXPECT_GT(transparent, 0);                                 // a shape, not a box
+  EXPECT_LT(transparent, static_cast<long>(img.argb.size()));
+}
+
+TEST(AssetSounds, EveryEffectDecodesBelowFullScaleWithCleanEnds) {
+  for (int n : Expand(SoundRanges())) {
+    const std::string path = kOut + "/" + SoundName(n);
+    const plat::SoundPtr sound = plat::LoadSoundAsset(path);
+    ASSERT_TRUE(sound) << path;
+    EXPECT_GT(plat::SoundFrameCount(sound), 0) << n;
+    std::vector<int16_t> s;
+    int rate = 0, channels = 0;
+    ASSERT_TRUE(WavSamples(ReadBytes(path), s, rate, channels)) << n;
+    EXPECT_TRUE(rate == 22050 || rate == 44100) << n;
+    EXPECT_EQ(channels, 1) << n;
+    EXPECT_LT(PeakOf(s), 32767 * 95 / 100) << "effect " << n << " clips";
+    EXPECT_GT(PeakOf(s), 32767 / 20) << "effect " << n << " is nearly silent";
+    EXPECT_LT(std::abs(s.front()), 300) << "effect " << n << " starts with a click";
+    EXPECT_LT(std::abs(s.back()), 300) << "effect " << n << " ends with a click";
+    // the file is what the synthesiser makes again
+    const Buffer again = SynthesiseEffect(n);
+    EXPECT_EQ(EncodeWav(again.Samples(), nullptr, again.Rate()), ReadBytes(path)) << n;
+  }
+}
+
+TEST(AssetSounds, TheFuseOutlastsTheBombAndTheJingleOutlastsTheMusicPause) {
+  auto seconds = [](int n) {
+    return static_cast<double>(plat::SoundFrameCount(plat::LoadSoundAsset(kOut + "/" + SoundName(n)))) / plat::kMixRate;
+  };
+  EXPECT_GE(seconds(19), 249 * 0.016);  // the fuse is never looped
+  EXPECT_GE(seconds(12), 1.2);          // music pauses 90 ticks for the jingle
+  EXPECT_LE(seconds(12), 2.0);
+}
+
+namespace {
+
+// Whole-track decode through vorbisfile from memory.
+struct MemoryFile {
+  const std::vector<uint8_t>* bytes;
+  size_t pos = 0;
+};
+size_t MemRead(void* out, size_t size, size_t count, void* src) {
+  auto* f = static_cast<MemoryFile*>(src);
+  const size_t n = std::min(size * count, f->bytes->size() - f->pos);
+  std::memcpy(out, f->bytes->data() + f->pos, n);
+  f->pos += n;
+  return size ? n / size : 0;
+}
+
+bool DecodeOgg(const std::vector<uint8_t>& bytes, int& rate, int64_t& frames, float& peak) {
+  MemoryFile f{&bytes};
+  OggVorbis_File vf;
+  const ov_callbacks cb = {MemRead, nullptr, nullptr, nullptr};
+  if (ov_open_callbacks(&f, &vf, nullptr, 0, cb) != 0) return false;
+  rate = static_cast<int>(ov_info(&vf, -1)->rate);
+  frames = 0;
+  peak = 0;
+  int section = 0;
+  for (;;) {
+    float** pcm = nullptr;
+    const long n = ov_read_float(&vf, &pcm, 4096, &section);
+    if (n < 0) {
+      ov_clear(&vf);
+      return false;
+    }
+    if (n == 0) break;
+    for (int c = 0; c < ov_info(&vf, -1)->channels; ++c)
+      for (long i = 0; i < n; ++i) peak = std::max(peak, std::fabs(pcm[c][i]));
+    frames += n;
+  }
+  ov_clear(&vf);
+  return true;
+}
+
+}  // namespace
+
+TEST(AssetMusic, EveryTrackDecodes) {
+  struct Where {
+    const std::vector<TrackPlan> plans;
+    std::string root;
+  };
+  const Where places[] = {{EmbeddedTracks(), kOut}, {OptionalTracks(), kWorkdir}};
+  for (const Where& w : places)
+    for (const TrackPlan& p : w.plans) {
+      const std::string path = w.root + "/" + p.name;
+      const std::vector<uint8_t> bytes = ReadBytes(path);
+      ASSERT_FALSE(bytes.empty()) << path;
+      // the celebration screen lasts 8.5 s, and so must its tracks
+      const bool celebration = p.name == kCertificateMasterMusic || p.name == "auddat/loveis5k_short.wav";
+      const double want = celebration ? 8.5 : p.seconds;
+      EXPECT_TRUE(plat::LoadSoundAsset(path)) << path;
+      if (p.name.substr(p.name.size() - 4) == ".wav") {
+        std::vector<int16_t> s;
+        int rate = 0, channels = 0;
+        ASSERT_TRUE(WavSamples(bytes, s, rate, channels)) << path;
+        EXPECT_LT(PeakOf(s), 32767) << path;
+        EXPECT_NEAR(static_cast<double>(s.size()) / channels / rate, want, celebration ? 0.1 : 0.5) << path;
+        continue;
+      }
+      int rate = 0;
+      int64_t frames = 0;
+      float peak = 0;
+      ASSERT_TRUE(DecodeOgg(bytes, rate, frames, peak)) << path;
+      EXPECT_EQ(rate, kMusicRate) << path;
+      EXPECT_NEAR(static_cast<double>(frames) / rate, want, celebration ? 0.1 : 0.15 * want + 1) << path;
+      EXPECT_LT(peak, 1.0f) << path;
+    }
+}
+
+// A looping track joins its own start: no jump across the seam beyond the signal's own
+// local steps, and no fade or gap at either end (it would be heard on every repeat).
+TEST(AssetMusic, LoopsJoinWithoutAClickOrAGap) {
+  for (TrackPlan plan : {EmbeddedTracks()[0], EmbeddedTracks()[1]}) {
+    ASSERT_TRUE(plan.loop);
+    plan.seconds = 10;
+    std::vector<float> l, r;
+    ComposeTrack(plan, l, r);
+    const size_t n = l.size(), w = 200;
+    float local = 0;
+    for (size_t i = 1; i < w; ++i)
+      local = std::max({local, std::fabs(l[i] - l[i - 1]), std::fabs(l[n - i] - l[n - i - 1])});
+    EXPECT_LE(std::fabs(l[0] - l[n - 1]), 2 * local + 1e-3f) << plan.name;
+    auto rms = [&](size_t from, size_t count) {
+      double sum = 0;
+      for (size_t i = from; i < from + count; ++i) sum += l[i] * l[i];
+      return std::sqrt(sum / count);
+    };
+    const size_t edge = kMusicRate / 20;
+    const double whole = rms(0, n);
+    EXPECT_GT(rms(0, edge), 0.1 * whole) << plan.name;
+    EXPECT_GT(rms(n - edge, edge), 0.1 * whole) << plan.name;
+  }
+}
+
+TEST(AssetTexts, AchievementTableDecodesThroughTheGameReader) {
+  const std::vector<uint8_t> bytes = ReadBytes(kOut + "/" + std::string(kAchievementsName));
+  const CryptArray table = ParseCryptArray(bytes.data(), bytes.size(), formatkeys::kStringCryptKey);
+  ASSERT_EQ(table.size(), 1024u);
+  const std::set<int> points = {1, 2, 3, 5, 10, 50};
+  for (int id = 0; id < 256; ++id) {
+    const std::string title = table[4 * id]->Decode(), desc = table[4 * id + 1]->Decode(),
+                      pts = table[4 * id + 2]->Decode();
+    if (!IsUsedAchievement(id)) {
+      EXPECT_TRUE(title.empty() && desc.empty() && pts.empty()) << id;
+      continue;
+    }
+    EXPECT_FALSE(title.empty()) << id;
+    EXPECT_LE(title.size(), kMaxTitleLength) << id;
+    EXPECT_FALSE(desc.empty()) << id;
+    EXPECT_LE(desc.size(), kMaxDescriptionLength) << id;
+    EXPECT_EQ(desc.find('/'), std::string::npos) << id;
+    EXPECT_TRUE(!pts.empty() && std::all_of(pts.begin(), pts.end(), ::isdigit)) << id << " '" << pts << "'";
+    EXPECT_TRUE(points.count(std::atoi(pts.c_str()))) << id << " points " << pts;
+    // the achievements page draws the description in the 14-px font from x 100, inside the
+    // 520-px panel that starts at x 60
+    EXPECT_LE(TextWidth(desc, 14, Face::kRegular), 470) << id << " " << desc;
+  }
+}
+
+TEST(AssetTexts, TableCheckerRejectsBadLines) {
+  struct Case {
+    const char* line;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"48 | 1 | Title | Unused number.", "not used"},
+      {"0 | 4 | Title | Four points have no rank name.", "points"},
+      {"0 | 1 | Title | Either/or.", "'/'"},
+      {"0 | 1 |  | Empty title.", "title"},
+      {"0 | 1 | Title | 0123456789012345678901234567890123456789012345678901234567890123456789012345", "description"},
+      {"0 | 1 | Title", "want"},
+      {"x | 1 | Title | Not a number.", "want"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> errors;
+    ParseAchievementTable(c.line, errors);
+    const bool named = std::any_of(errors.begin(), errors.end(),
+                                   [&](const std::string& e) { return e.find(c.why) != std::string::npos; });
+    EXPECT_TRUE(named) << c.line;
+  }
+  std::vector<std::string> errors;
+  ParseAchievementTable("0 | 1 | A | B.\n0 | 1 | A | B.", errors);
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) { return e.find("twice") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) { return e.find("90 is missing") != std::string::npos; }));
+}
+
+TEST(AssetTexts, CreditsFitThePageAndNameTheFontLicence) {
+  const std::vector<uint8_t> bytes = ReadBytes(kOut + "/" + std::string(kCreditsName));
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_LE(std::count(text.begin(), text.end(), '\n'), kMaxCreditLines);
+  EXPECT_EQ(text.find('\r'), std::string::npos);
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)  // centred at x 320 in the 14-px font
+    EXPECT_LE(TextWidth(line, 14, Face::kRegular), 600) << line;
+  EXPECT_NE(text.find("Liberation"), std::string::npos);
+  EXPECT_NE(text.find("SIL Open Font License"), std::string::npos);
+  EXPECT_TRUE(fs::exists(kWorkdir + "/LICENSE-fonts.txt"));
+}
+
+TEST(AssetReplays, ProvisionalReplaysUseTheShortPlainLayout) {
+  std::vector<std::string> names = {kTitleReplayName};
+  for (int i = 0; i < kDemoCount; ++i) names.push_back(DemoName(i));
+  for (const std::string& name : names) {
+    const std::vector<uint8_t> b = ReadBytes(kOut + "/" + name);
+    ASSERT_GE(b.size(), 8u) << name;
+    const int32_t n = Le32(b, 0);
+    EXPECT_GT(n, 0) << name;
+    EXPECT_EQ(b.size(), 4u * (static_cast<size_t>(n) + 2)) << name;
+    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(Le32(b, 8 + 4 * i) & ~0x3FF, 0) << name << " tick " << i;
+  }
+}
