@@ -24,6 +24,10 @@ CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMZ_SANI
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
+if [ -x scripts/verify-sim.sh ]; then
+  echo "== Simulation determinism (live runs against their playback, sanitizer build)"
+  scripts/verify-sim.sh build-asan
+fi
 if [ -x scripts/cross-check.sh ]; then
   echo "== Cross-compiler determinism check"
   scripts/cross-check.sh

@@ -53,30 +53,29 @@ void achievement::DecodeVisible() {
   if (hidden == 0) Decode(secretDescription);
 }
 
-void achievement::Unlock(int playbackMode, int kind, int hard) {
-  if (unlocked == 1 || playbackMode > 0 || kind != 0) return;
-  if (hard != 0) return;
-  Decode(0);
-  if (points == kCelebrationPoints) {
+namespace {
+
+// Unlocks count only in live normal-kind games, and only for the set of the run's mode.
+void UnlockIfCounted(achievement& a, int playbackMode, int kind, bool modeMatches) {
+  if (a.unlocked == 1 || playbackMode > 0 || kind != 0 || !modeMatches) return;
+  a.Decode(0);
+  if (a.points == kCelebrationPoints) {
     celebrationPending = 1;
-    AnnounceNow();
+    a.AnnounceNow();
   }
-  unlocked = 1;
-  secretDescription = 0;
-  hidden = 0;
+  a.unlocked = 1;
+  a.secretDescription = 0;
+  a.hidden = 0;
+}
+
+}  // namespace
+
+void achievement::Unlock(int playbackMode, int kind, int hard) {
+  UnlockIfCounted(*this, playbackMode, kind, hard == 0);
 }
 
 void achievement::UnlockHard(int playbackMode, int kind, int hard) {
-  if (unlocked == 1 || playbackMode > 0 || kind != 0) return;
-  if (hard == 0) return;
-  Decode(0);
-  if (points == kCelebrationPoints) {
-    celebrationPending = 1;
-    AnnounceNow();
-  }
-  unlocked = 1;
-  secretDescription = 0;
-  hidden = 0;
+  UnlockIfCounted(*this, playbackMode, kind, hard != 0);
 }
 
 void achievement::Announce() {

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/achievements.h"
+#include "files/string_crypt.h"
+#include "platform/gfx.h"
+#include "platform/random.h"
+#include "world/draw/sprites.h"
+
+namespace {
+
+// A table whose achievement n has title "A<n>" and the given points (10 for 40, 50 for 45).
+CryptArray Sources() {
+  std::vector<std::string> texts;
+  for (int i = 0; i < kAchievementCount; ++i) {
+    const int points = i == 45 ? 50 : (i == 40 ? 10 : 2);
+    texts.push_back("A" + std::to_string(i));
+    texts.push_back("does " + std::to_string(i));
+    texts.push_back("  " + std::to_string(points));
+    texts.push_back("");
+  }
+  std::vector<uint8_t> bytes = EncodeCryptArray(texts);
+  return ParseCryptArray(bytes.data(), bytes.size(), StringCryptKeyValue());
+}
+
+class AchievementsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BuildAchievements(Sources());
+    popupAchievement.reset();
+    popupTimer = 0;
+    celebrationPending = 0;
+    soundEnabled = 0;  // the pop-up jingle is not under test
+    plat::ResetDrawState();
+  }
+};
+
+TEST_F(AchievementsTest, VisibleTextsAreDecodedAtStartUp) {
+  EXPECT_EQ(achievements[3]->title, "A3");
+  EXPECT_EQ(achievements[3]->description, "does 3");
+  EXPECT_EQ(achievements[3]->points, 2);
+  EXPECT_EQ(achievements[7]->title, "A7");       // secret description: title only
+  EXPECT_TRUE(achievements[7]->description.empty());
+  EXPECT_TRUE(achievements[11]->title.empty());  // hidden: nothing decoded
+  for (int i = 0; i < kAchievementCount; ++i) EXPECT_EQ(achievements[i]->id, i);
+}
+
+TEST_F(AchievementsTest, UnlocksCountOnlyInLiveNormalKindGamesOfTheirMode) {
+  struct Case { int playback, kind, hard; bool hardSet; bool counts; };
+  const Case cases[] = {
+      {0, 0, 0, false, true},  {0, 0, 1, false, false}, {0, 0, 1, true, true},
+      {0, 0, 0, true, false},  {1, 0, 0, false, false}, {2, 0, 0, false, false},
+      {0, 1, 0, false, false}, {0, 2, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    BuildAchievements(Sources());
+    achievement& a = *achievements[11];
+    if (c.hardSet)
+      a.UnlockHard(c.playback, c.kind, c.hard);
+    else
+      a.Unlock(c.playback, c.kind, c.hard);
+    EXPECT_EQ(a.unlocked, c.counts ? 1 : 0);
+    // A counted unlock reveals a hidden achievement with its full texts; others change nothing.
+    EXPECT_EQ(a.hidden, c.counts ? 0 : 1);
+    EXPECT_EQ(a.description.empty(), !c.counts);
+  }
+}
+
+TEST_F(AchievementsTest, WaitingAchievementsPopUpOneAtATimeLowestFirst) {
+  for (int n : {9, 2, 5}) achievements[n]->Unlock(0, 0, 0);
+  std::vector<int> shown;
+  for (int call = 0; call < 3 * 402; ++call) {
+    achievement::UpdatePopup(0);
+    if (popupAchievement && (shown.empty() || shown.back() != popupAchievement->id))
+      shown.push_back(popupAchievement->id);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{2, 5, 9}));
+}
+
+TEST_F(AchievementsTest, FiftyPointUnlockCutsInAndAsksForTheCelebration) {
+  achievements[2]->Unlock(0, 0, 0);
+  for (int i = 0; i < 50; ++i) achievement::UpdatePopup(0);
+  ASSERT_EQ(popupAchievement->id, 2);
+  achievements[45]->Unlock(0, 0, 0);
+  EXPECT_EQ(popupAchievement->id, 45);
+  EXPECT_EQ(popupTimer, 0);
+  EXPECT_EQ(celebrationPending, 1);
+  // The achievement that was cut off is not announced again.
+  for (int i = 0; i < 800; ++i) achievement::UpdatePopup(0);
+  EXPECT_FALSE(popupAchievement);
+}
+
+TEST_F(AchievementsTest, FlickeringPopUpLeavesTheRandomSequenceAlone) {
+  achievements[40]->Unlock(0, 0, 0);  // 10 points: random box colours
+  plat::SetRandomSeed(4242);
+  const int32_t before = plat::RandomState();
+  for (int i = 0; i < 200; ++i) achievement::UpdatePopup(0);
+  EXPECT_EQ(plat::RandomState(), before);
+}
+
+TEST(AchievementPoints, ParsedLikeTheTableWritesThem) {
+  EXPECT_EQ(ParsePoints("  50"), 50);
+  EXPECT_EQ(ParsePoints("-3x"), -3);
+  EXPECT_EQ(ParsePoints("+7"), 7);
+  EXPECT_EQ(ParsePoints("abc"), 0);
+  EXPECT_EQ(ParsePoints(""), 0);
+  EXPECT_EQ(ParsePoints("99999999999"), INT32_MAX);
+}
+
+}  // namespace
