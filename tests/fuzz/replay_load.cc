@@ -28,19 +28,31 @@ void Check(const std::optional<ReplayData>& d) {
     __builtin_trap();
 }
 
-void WriteFile(const char* path, const std::vector<uint8_t>& bytes) {
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string scrambledPath, plainPath;
+
+void RemoveFiles() {
+  std::remove(scrambledPath.c_str());
+  std::remove(plainPath.c_str());
+  ::rmdir(scrambledPath.substr(0, scrambledPath.rfind('/')).c_str());
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The readers' trace lines would drown the fuzzer's own output; files go to a private folder.
-  if (!std::freopen("/dev/null", "w", stdout)) return 0;
+  // The readers' trace lines would drown the fuzzer's own output. The files go to a private
+  // folder by absolute path: the working directory stays, for relative corpus paths.
+  if (!std::freopen("/dev/null", "w", stdout)) std::abort();
   char dir[] = "/tmp/mz-fuzz-replay-XXXXXX";
-  if (::mkdtemp(dir) && ::chdir(dir) == 0) return 0;
-  std::abort();
+  if (!::mkdtemp(dir)) std::abort();
+  scrambledPath = std::string(dir) + "/fuzz.kvx";
+  plainPath = std::string(dir) + "/fuzz.rep";
+  std::atexit(RemoveFiles);
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::Bank scrambled(raw);
   ScrambleBank(scrambled);
   if (static_cast<int64_t>(scrambled.Size()) <= kMaxReplayFileBytes) {
-    WriteFile("fuzz.kvx", scrambled.Bytes());
-    Check(ReadReplayFile("fuzz.kvx"));
+    WriteFile(scrambledPath, scrambled.Bytes());
+    Check(ReadReplayFile(scrambledPath));
   }
-  WriteFile("fuzz.rep", raw);
-  Check(ReadReplayFile("fuzz.rep"));
+  WriteFile(plainPath, raw);
+  Check(ReadReplayFile(plainPath));
   return 0;
 }
