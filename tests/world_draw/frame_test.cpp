@@ -53,14 +53,14 @@ void Explore(volcano& w, int row) {
 TEST_F(DrawTest, GoldenFrameOfAFreshWorld) {
   auto w = Generated(1, 0, 0);
   DrawWorld(*w);
-  ExpectFrame("fresh_normal", 0x2a47c35142174987ull);
+  ExpectFrame("fresh_normal", 0x1c8c07881921f421ull);
 }
 
 TEST_F(DrawTest, GoldenFrameOfAnExploredWorld) {
   auto w = Generated(1, 0, 0);
   Explore(*w, 100);
   DrawWorld(*w);
-  ExpectFrame("explored_normal", 0x20cdb7c0d7db4531ull);
+  ExpectFrame("explored_normal", 0x6012889e5a231e1cull);
 }
 
 TEST_F(DrawTest, AFrameChangesNoSimulationStateAndDrawsNoRandomNumbers) {

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "tools/sim/commands.h"
+#include "world/draw/shell_assets.h"
 #include "world/draw/sprites.h"
 #include "world/draw/world_draw.h"
 #include "world/volcano.h"
@@ -48,6 +49,9 @@ int RunRender(const SimArgs& args) {
   }
   RegisterEmbeddedFiles();
   graphic::LoadAll(graphics);
+  // The fonts the game loads at start-up, so the HUD's texts look as they do in the game.
+  bigFont = plat::LoadTextFont("incbin::arialbi.ttf", 36, plat::kFontStyleSmooth);
+  normalFont = plat::LoadTextFont("incbin::arial.ttf", 14, plat::kFontStyleSmooth);
   replacementGameKind = gameKind;
   InitWorldDrawing();
 

@@ -1,10 +1,11 @@
-// Drawing of the miner, objects, grains, fluids, ice on the minimap and the HUD as the world
-// frame reaches them. Those that need no more than the world model are drawn here; the rest
-// draw nothing until their own modules land.
+// Drawing of the miner, objects, grains, fluids and ice on the minimap as the world frame
+// reaches them (the HUD has its own files). Those that need no more than the world model are
+// drawn here; the rest draw nothing until their own modules land.
 #include <algorithm>
 
 #include "platform/gfx.h"
 #include "platform/system.h"
+#include "world/draw/hud.h"
 #include "world/draw/sprites.h"
 #include "world/draw/world_draw.h"
 #include "world/volcano.h"
@@ -21,6 +22,14 @@ int PlayerDraw(const player& p) {
   const int x = p.cellX * 32 + p.subX / 10 - CameraX(p) - 4;
   int y = p.cellY * 32 + p.subY / 10 - CameraY(p) - 4;
   if (p.pickupItem > 0) y -= 4;
+  Sprite(p.sprite).Draw(x, y, p.facing == 1 ? 1 : 0, 0, 1, 1);
+  return 0;
+}
+
+int PlayerDrawDeath(const player& p) {
+  if (p.sprite < 0 || !HasSprite(p.sprite)) return 0;
+  const int x = p.cellX * 32 + p.subX / 10 - CameraX(p) - 4;
+  const int y = p.cellY * 32 + p.subY / 10 - CameraY(p) - 4;
   Sprite(p.sprite).Draw(x, y, p.facing == 1 ? 1 : 0, 0, 1, 1);
   return 0;
 }
@@ -66,6 +75,3 @@ int PaintIceOnMap(volcano& w) {
 
 int DrawFluids(const volcano&, int, int) { return 0; }
 
-int DrawTimeStopClock(int, int, int, int, int) { return 0; }
-
-void DrawHud(volcano&) {}
