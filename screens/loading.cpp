@@ -50,7 +50,8 @@ void BuildBadgeImages() {
       plat::FillEllipse(static_cast<float>(k / 2), static_cast<float>(k / 2),
                         static_cast<float>(32 - 2 * k), static_cast<float>(32 - 2 * k));
     }
-    const std::string label = "#" + std::to_string(n < 64 ? n + 1 : n - 63);
+    std::string label = "#";
+    label += std::to_string(n < 64 ? n + 1 : n - 63);
     const int hw = plat::MeasureTextWidth(label) / 2;
     const int hh = plat::TextLineHeight() / 2;
     plat::SetDrawColour(127, 127, 0);
