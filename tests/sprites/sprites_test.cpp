@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/gfx_internal.h"
 #include "world/draw/sprites.h"
 #include "world/draw/text_block.h"
 
@@ -243,6 +245,26 @@ TEST(TextBlock, LinesAreTwelvePixelsApartAndCentred) {
   EXPECT_LE(b.y1, 94 + 12 + 15);
   EXPECT_GE(b.x0, 320 - 16);
   EXPECT_LE(b.x1, 320 + 16);  // the thickening copy reaches one pixel further right
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpriteGolden, CropFlipScaleAndCentredDraws) {
+  plat::ResetDrawState();
+  plat::SetBlendMode(1);
+  graphic g = CroppedSprite();
+  g.Draw(10, 10, 0, 0, 1, 1);
+  g.Draw(60, 10, 1, 0, 1, 1);
+  g.Draw(110, 10, 0, 1, 1, 1);
+  g.Draw(10, 60, 1, 0, 2, 1);
+  g.DrawCentered(300, 100, 0, 0, 2, 2);
+  plat::SetClipRect(400, 200, 100, 80);  // tiling fills the clip rectangle
+  g.Tile(3, 7);
+  plat::SetClipRect(0, 0, 640, 480);
+  if (std::getenv("MZ_GOLDEN_UPDATE")) plat::WritePng("/tmp/sprite_golden.png", 640, 480, plat::BackBuffer());
+  EXPECT_EQ(plat::gfx::HashBackBuffer(0, 0, 640, 480), 0xacdef21fb6e2abcaull);
 }
 
 }  // namespace
