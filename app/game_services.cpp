@@ -5,6 +5,7 @@
 #include "files/achievements.h"
 #include "files/replay_files.h"
 #include "files/replay_slots.h"
+#include "files/settings_file.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -17,7 +18,9 @@ namespace {
 // The header of the run that just ended, written as the temporary replay of the last run.
 void SaveRunReplay(const volcano& w) {
   replayslot record;
-  record.score = w.score;
+  // A challenge run's replay shows the score with the challenge bonuses, as its end panel does.
+  const int64_t score = w.gameKind == 1 ? int64_t{w.score} + w.challengeTotal : w.score;
+  record.score = static_cast<int32_t>(static_cast<uint32_t>(score));
   record.overallClass = w.overallClass;
   record.grades = w.grades;
   record.gameKind = w.gameKind;
@@ -40,6 +43,7 @@ class Services final : public WorldServices {
   }
 
   int32_t StartKeptSound(int tableEntry) override {
+    if (soundEnabled == 0) return 0;
     if (tableEntry < 0 || tableEntry >= static_cast<int>(soundTable.size())) return 0;
     plat::ChannelPtr channel = plat::PlaySoundOn(soundTable[tableEntry]);
     if (!channel) return 0;
@@ -77,6 +81,17 @@ class Services final : public WorldServices {
   void SaveTempReplay(const volcano& w) override { SaveRunReplay(w); }
 
   void Trace(const char* line) override { plat::WriteConsoleLine(line); }
+
+  void MarkItemFound(int n) override {
+    if (n >= 0 && n < kFoundItemFlags) itemsEverFound[static_cast<size_t>(n)] = 1;
+  }
+  bool ItemEverFound(int n) override {
+    return n >= 0 && n < kFoundItemFlags && itemsEverFound[static_cast<size_t>(n)] != 0;
+  }
+  void TickCelebration() override {
+    // A celebration still pending after 100 terrain steps lapses.
+    if (celebrationPending > 0 && ++celebrationPending >= 100) celebrationPending = 0;
+  }
 
  private:
   plat::ChannelPtr Kept(int32_t handle) {

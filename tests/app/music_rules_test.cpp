@@ -65,7 +65,9 @@ TEST(MusicRules, ChoiceByKindDepthAndState) {
   for (const Case& c : cases) {
     MusicChoice m = ChooseGameMusic(c.situation);
     EXPECT_EQ(m.track, c.track) << c.name;
-    if (c.track != Track::None) EXPECT_EQ(m.switchNow, c.switchNow) << c.name;
+    if (c.track != Track::None) {
+      EXPECT_EQ(m.switchNow, c.switchNow) << c.name;
+    }
   }
 }
 

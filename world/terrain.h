@@ -1,0 +1,21 @@
+// The terrain step: what the ground does each tick (ice, grains, fluids, lava, cave-ins,
+// crack warnings, seen cells, light, the crater cone, item release) on the cells in view.
+#pragma once
+#include "world/tick.h"
+
+class volcano;
+
+// The view window of the camera: columns x0..x1 and rows y0..y1, both inclusive, not clipped.
+struct ViewWindow {
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+ViewWindow ViewWindowAt(int camX, int camY);
+
+// A cave-in of cell (x, y): the block falls to rest within this call, carrying objects and the
+// miner with it. Returns 0.
+int CollapseCell(volcano& w, int x, int y);
+// The new light of cell (x, y) for y >= 1. Reads only.
+int UpdateCellLight(const volcano& w, int x, int y);
+// 1 when a seen open cell lies in the 3 x 3 block about (x, y); 0 at once at the walls and on
+// row 0. Reads only.
+int HasSeenOpenNeighbour(const volcano& w, int x, int y);
