@@ -1,5 +1,6 @@
-// Pouring, clearing and measuring lava. The flow itself comes with the terrain step.
+// Pouring, clearing and measuring lava. The flow is in lava_flow.cpp.
 #include "platform/random.h"
+#include "world/items.h"
 #include "world/volcano.h"
 
 int volcano::FillLava(int x, int y, int amount) {
@@ -34,7 +35,7 @@ int volcano::SumCellLava(int x, int y, int quiet) {
     const int heat = (s > 0 ? 1 : 0) + (s > 48 ? 1 : 0);
     if (heat != player->heatLevel) player->idleCountdown = 25;
     player->heatLevel = heat;
-    // Death in lava (s > 192) is the end-of-run rule's, applied where runs end.
+    if (s > 192) EndRun(*this, endcause::kBurnt);  // acts only while the run goes on
     if (s > 2999) lavaBath = 1;
   }
   return s;
