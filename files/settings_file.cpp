@@ -1,5 +1,7 @@
 #include "files/settings_file.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "files/achievements.h"
@@ -26,15 +28,20 @@ void WriteInt(std::vector<uint8_t>& out, int32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
 }
 
+// The table is built at start-up; a missing entry reads as not achieved.
+int32_t Unlocked(size_t n) { return achievements[n] ? achievements[n]->unlocked : 0; }
+
 void RestoreAchievementFlags(plat::Stream& in) {
   const int32_t stored = in.ReadI32();
   for (auto& a : achievements)
-    if (!in.AtEnd()) a->unlocked = in.ReadI32();
+    if (a && !in.AtEnd()) a->unlocked = in.ReadI32();
   if (AchievementSum() != stored) {
-    for (auto& a : achievements) a->unlocked = 0;
+    for (auto& a : achievements)
+      if (a) a->unlocked = 0;
     return;
   }
   for (auto& a : achievements) {
+    if (!a) continue;
     a->announced = a->unlocked;
     if (a->unlocked != 0) a->Decode(0);
     a->hidden = (a->hidden != 0 && a->unlocked == 0) ? 1 : 0;
@@ -71,7 +78,7 @@ int32_t ItemSum(const std::array<int32_t, kFoundItemFlags>& items) {
 int32_t AchievementSum() {
   uint32_t sum = 0;
   for (int j = kFirstSummedAchievement; j <= kLastSummedAchievement; ++j)
-    sum += Weighted(achievements[static_cast<size_t>(j)]->unlocked, j - kFirstSummedAchievement);
+    sum += Weighted(Unlocked(static_cast<size_t>(j)), j - kFirstSummedAchievement);
   return static_cast<int32_t>(sum);
 }
 
@@ -95,11 +102,14 @@ void WriteSaveFile() {
   WriteInt(out, ItemSum(itemsEverFound));
   for (int32_t flag : itemsEverFound) WriteInt(out, flag);
   WriteInt(out, AchievementSum());
-  for (auto& a : achievements) WriteInt(out, a->unlocked);
+  for (size_t n = 0; n < achievements.size(); ++n) WriteInt(out, Unlocked(n));
   for (int32_t v : {replaySlotChoice, 4, keyLayout, hardModeSetting, hardModeUnlocked,
                     reservedSetting1, reservedSetting2})
     WriteInt(out, v);
   for (int i = 0; i < 12; ++i) WriteInt(out, 0);
+  // The progress must not be lost for want of the folder.
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(kSettingsPath).parent_path(), ignored);
   // Written whole under a temporary name, then renamed: a crash never leaves half a file.
   plat::WriteFileAtomically(kSettingsPath, out);
   itemsEverFound[kVersionItem] = 1;
