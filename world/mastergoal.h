@@ -32,5 +32,19 @@ struct mastergoal {
     return copy;
   }
 
+  // The challenge points for completing this working copy: level x 100 + score x (timeLeft
+  // div 10 + 50) div 6000, each step wrapped to 32 bits as the game has always counted it.
+  constexpr int32_t Complete(int32_t level, int32_t score) const {
+    const int64_t factor = static_cast<int64_t>(timeLeft / 10) + 50;
+    const int32_t product = Wrap32(static_cast<int64_t>(score) * Wrap32(factor));
+    const int32_t base = Wrap32(static_cast<int64_t>(level) * 100);
+    return Wrap32(static_cast<int64_t>(base) + product / 6000);
+  }
+
+  // Two's-complement wrap of a 64-bit value to 32 bits, without relying on the compiler.
+  static constexpr int32_t Wrap32(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+  }
+
   friend constexpr bool operator==(const mastergoal&, const mastergoal&) = default;
 };

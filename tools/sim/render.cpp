@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "tools/sim/commands.h"
 #include "world/draw/shell_assets.h"
+#include "world/tick.h"
 #include "world/draw/sprites.h"
 #include "world/draw/world_draw.h"
 #include "world/volcano.h"
@@ -39,9 +40,6 @@ int RunRender(const SimArgs& args) {
     std::fprintf(stderr, "magmorra-sim render: --ticks must not be negative\n");
     return 2;
   }
-  if (ticks > 0)
-    std::fprintf(stderr, "magmorra-sim render: the game tick is not built yet; drawing tick 0\n");
-
   plat::InitPlatform(plat::Backend::Headless);
   if (!plat::OpenDisplay(plat::kScreenWidth, plat::kScreenHeight, 0, 60)) {
     std::fprintf(stderr, "magmorra-sim render: cannot open the headless display\n");
@@ -75,6 +73,11 @@ int RunRender(const SimArgs& args) {
       }
   }
 
+  // A live run with no keys held: the world's default services read no keyboard.
+  for (long long t = 0; t < ticks; ++t) {
+    TickWorld(*world);
+    TickTerrain(*world);
+  }
   DrawWorld(*world);
   if (!plat::WritePng(out, plat::kScreenWidth, plat::kScreenHeight, plat::BackBuffer())) {
     std::fprintf(stderr, "magmorra-sim render: cannot write %s\n", out.c_str());
@@ -86,7 +89,7 @@ int RunRender(const SimArgs& args) {
 
 SimCommandRegistrar reg("render",
                         "--seed N [--kind normal|hard|challenge] [--ticks T] [--row R] [--reveal] --out FILE.png"
-                        "  draw the frame of a generated volcano",
+                        "  draw the frame the game shows after T ticks without input",
                         RunRender);
 
 }  // namespace
