@@ -26,8 +26,6 @@ float Hash01(int x, int y, uint32_t seed) {
   return static_cast<float>(h >> 8) / 16777216.0f;
 }
 
-void InkOutline(Canvas& c, Rgb ink) { c.Outline(ink); }
-
 void Stone(Canvas& c, float cx, float cy, float rx, float ry, uint32_t seed, Rgb base) {
   std::vector<Pt> pts;
   const int sides = 11;
@@ -38,13 +36,12 @@ void Stone(Canvas& c, float cx, float cy, float rx, float ry, uint32_t seed, Rgb
   }
   Canvas s(c.Width(), c.Height());
   s.FillPolygon(pts, base);
-  s.Shade([&](int x, int y, Rgb o) {
+  s.Shade([&](int x, int y, Rgb) {
     const float lx = (x + 0.5f - cx) / rx, ly = (y + 0.5f - cy) / ry;
     const float facing = -(lx * 0.6f + ly * 0.8f);  // toward the upper-left light
     float k = facing > 0.45f ? 1.22f : facing > -0.25f ? 1.0f : 0.76f;
     if (lx * lx + ly * ly < 0.12f && facing > 0.2f) k = 1.3f;
     if (Hash01(x, y, seed) > 0.93f) k *= 0.88f;
-    (void)o;
     return Scale(base, k);
   });
   // a crease across the stone for weight
@@ -56,7 +53,7 @@ void Stone(Canvas& c, float cx, float cy, float rx, float ry, uint32_t seed, Rgb
 }
 
 Rgb OreBase(int kind) {
-  static const Rgb kColours[7] = {{200, 200, 200}, {206, 112, 64}, {206, 220, 240}, {255, 200, 40},
+  static const Rgb kColours[7] = {{200, 200, 200}, {236, 116, 50}, {214, 226, 244}, {255, 204, 40},
                                   {84, 224, 120},  {96, 232, 255}, {250, 72, 150}};
   return kColours[std::clamp(kind, 0, 6)];
 }
@@ -118,6 +115,25 @@ void Mirror(const Canvas& src, Canvas& dst) {
   for (int y = 0; y < src.Height(); ++y)
     for (int x = 0; x < src.Width(); ++x)
       if (src.Opaque(x, y)) dst.Set(src.Width() - 1 - x, y, src.Get(x, y));
+}
+
+float Bayer(int x, int y) {
+  static const int kMatrix[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  return (kMatrix[y & 3][x & 3] + 0.5f) / 16.0f;
+}
+
+void DitheredGradient(Canvas& c, int x, int y, int w, int h, const std::vector<Rgb>& stops) {
+  if (stops.empty() || h <= 0) return;
+  const int segments = static_cast<int>(stops.size()) - 1;
+  for (int j = 0; j < h; ++j) {
+    const float t = segments > 0 ? static_cast<float>(j) / std::max(1, h - 1) * segments : 0;
+    const int k = std::min(static_cast<int>(t), std::max(segments - 1, 0));
+    const float f = t - k;
+    for (int i = 0; i < w; ++i) {
+      const Rgb a = stops[k], b = stops[std::min(k + 1, segments)];
+      c.Set(x + i, y + j, f > Bayer(x + i, y + j) ? b : a);
+    }
+  }
 }
 
 }  // namespace assetgen::art

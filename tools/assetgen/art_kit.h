@@ -5,6 +5,7 @@
 // than smooth gradients, and a dark warm outline (never exact black) around every figure.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "tools/assetgen/raster.h"
 
@@ -27,9 +28,6 @@ float TileNoise(float x, float y, uint32_t seed, int cell, int period, int octav
 // Integer hash in [0, 1) for per-pixel speckles.
 float Hash01(int x, int y, uint32_t seed);
 
-// Outlines every opaque shape of c with ink, on the transparent side.
-void InkOutline(Canvas& c, Rgb ink = kInk);
-
 // A lumpy stone or boulder, shaded from the upper left in three flat steps, outlined.
 void Stone(Canvas& c, float cx, float cy, float rx, float ry, uint32_t seed, Rgb base);
 
@@ -43,5 +41,16 @@ void Sparkle(Canvas& c, int cx, int cy, int r, Rgb colour);
 
 // Copies src mirrored left to right into dst (same size).
 void Mirror(const Canvas& src, Canvas& dst);
+
+// Miner frame n (graphics numbering) painted into a fresh 40 x 40 canvas; the title picture
+// reuses it.
+Canvas MinerFrame(int n);
+
+// Fills a w x h rectangle with a vertical run of colours, dithered (4 x 4 ordered) between
+// neighbouring stops so the gradient stays in flat pixel-art bands.
+void DitheredGradient(Canvas& c, int x, int y, int w, int h, const std::vector<Rgb>& stops);
+
+// The 4 x 4 ordered-dither threshold at (x, y), in (0, 1).
+float Bayer(int x, int y);
 
 }  // namespace assetgen::art
