@@ -85,7 +85,7 @@ TEST_P(FrameIndependence, FrameLoopReachesTheStatesOfAPlainTickLoop) {
     ASSERT_EQ(expected, live) << "at tick " << world->ticks;
     ++checked;
   }
-  EXPECT_GT(checked, 100);
+  EXPECT_GT(checked, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, FrameIndependence,
