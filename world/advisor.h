@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class volcano;
+
 struct info {
   int32_t hintIndex = 0;
   int32_t hoverHint = 0;
@@ -22,3 +24,6 @@ struct info {
   // Once per world per number: shows text n for 300 frames, cutting a message short.
   int ShowHint(int n);
 };
+
+// The hints whose conditions hold this tick (normal game kind only), once per world each.
+int ShowHints(volcano& w);

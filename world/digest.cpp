@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/random.h"
+#include "world/custom_world.h"
 #include "world/volcano.h"
 
 namespace {
@@ -72,6 +73,7 @@ void HashObject(Fnv& f, int slot, const obj& o) {
   f.I32(o.fire);
   f.I32(o.frozen);
   f.I32(o.floating);
+  f.I32(o.serial);
 }
 
 void HashPlayer(Fnv& f, const player& p) {
@@ -112,7 +114,8 @@ uint64_t WorldDigest(const volcano& w) {
                     w.levelCount, w.lavaBath, w.heartX, w.heartY, w.bombsDropped, w.exploded,
                     w.crushAccum, w.crushFlag, w.chosenStartItem, w.minimapDepth,
                     w.treasureTaken, w.countdownActive, w.countdownTicks, w.treasureFlag,
-                    w.grainsMelted, w.lastAir, w.airSteadyTicks, w.recordRun})
+                    w.grainsMelted, w.lastAir, w.airSteadyTicks, w.recordRun,
+                    w.objectSlotsUsed})
     f.I32(v);
   f.Bytes(w.items.data(), w.items.size());
   for (int32_t v : w.stats) f.I32(v);
@@ -149,10 +152,31 @@ uint64_t WorldDigest(const volcano& w) {
     f.F32(w.special->radius);
     f.I32(w.special->energy);
   }
+  if (!w.remoteBombs.empty()) {  // placed remote bombs by slot, oldest first
+    f.Tag('B');
+    f.I32(static_cast<int32_t>(w.remoteBombs.size()));
+    for (const auto& node : w.remoteBombs) {
+      f.I32(node.slot);
+      f.I32(node.serial);
+    }
+  }
   if (w.currentGoal) {
     f.Tag('K');
     HashGoal(f, *w.currentGoal);
   }
+  if (w.custom) {  // custom worlds: the settings they copied and their fluids
+    const customworld& c = *w.custom;
+    f.Tag('W');
+    for (int32_t v : {c.id, c.rowsPerLayer, c.builtLayers, c.iceruptionDepth, c.lightBase,
+                      c.iceDivisorOpen, c.iceDivisorBlocked, c.fluids.scanDirection})
+      f.I32(v);
+    f.Bytes(c.fluids.water.data(), c.fluids.water.size());
+    f.Bytes(c.fluids.waterTrail.data(), c.fluids.waterTrail.size());
+    f.Bytes(c.fluids.gas.data(), c.fluids.gas.size());
+    f.Bytes(c.fluids.gasTrail.data(), c.fluids.gasTrail.size());
+  }
+  f.Tag('I');
+  f.I32(w.input.Mask());
   return f.Value();
 }
 

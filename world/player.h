@@ -1,7 +1,9 @@
-// The miner. Movement, control, shake and the end animations come with the game tick;
-// this holds the miner's state and its creation.
+// The miner: position, speeds, animation, the dig action, the rock burster, the pickup
+// display, air, the screen shake the camera follows, and the end of the run.
 #pragma once
 #include <cstdint>
+
+class volcano;
 
 struct player {
   int32_t cellX = 16, cellY = 4;
@@ -37,4 +39,23 @@ struct player {
 
   // A new miner at the start cell; draws its idle pose (one RandomInt).
   player();
+
+  // Left and top edges of the view in world pixels, shake included.
+  int CameraX() const;
+  int CameraY() const;
+  // Starts or strengthens a shake of size s; a stronger shake already running is kept.
+  int Shake(int s);
+  // One step of the shake: two RandomReal draws every second call, whatever the amplitude.
+  int UpdateShake();
+  // Movement and animation of a free miner. The world supplies sounds and nothing else.
+  int Update(volcano& w);
+  // One step of the burster animation: 1 on the firing frame, 2 on the repeat frame, else 0.
+  int UpdateBurster(volcano& w);
+  int StartAction(int x, int y);
+  // One step of a dig action: 12 ticks, the hit is requested on the 9th.
+  int UpdateAction();
+  // Breath warning and the pickup display (the terrain step, while alive).
+  int UpdateOverlay(volcano& w);
+  // One step of the end animation (the terrain step, every tick after the end).
+  int UpdateDeath(volcano& w);
 };

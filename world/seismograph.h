@@ -1,5 +1,5 @@
 // The seismograph widget: a ring of readings that the game tick advances as a random walk.
-// Its update and drawing come with the game tick and the HUD.
+// Its drawing comes with the HUD.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -11,4 +11,7 @@ struct seismograph {
   int32_t reading = -1;  // current reading, 0..50 after the first update
 
   seismograph() { ring.fill(-1); }
+
+  // One step of the walk with activity a: one RandomInt, the reading jumps across the centre.
+  int Update(int a);
 };

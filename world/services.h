@@ -34,6 +34,11 @@ struct WorldServices {
   virtual void SaveTempReplay(const volcano& /*w*/) {}
   // A trace line on standard output ("receiving item #n").
   virtual void Trace(const char* /*line*/) {}
+  // Items found in any live run, kept by the settings file.
+  virtual void MarkItemFound(int /*n*/) {}
+  virtual bool ItemEverFound(int /*n*/) { return false; }
+  // One terrain step of the celebration time-out (a pending celebration lapses after 100).
+  virtual void TickCelebration() {}
 };
 
 // The shared do-nothing services.

@@ -13,6 +13,7 @@
 #include "world/dirt.h"
 #include "world/geometry.h"
 #include "world/grid.h"
+#include "world/input.h"
 #include "world/mastergoal.h"
 #include "world/minimap.h"
 #include "world/objects.h"
@@ -116,9 +117,25 @@ class volcano {
   int32_t keyLayout = 0;
 
   // ---- state added by the game tick and the miner ----
+  // The flags of the current tick, read live or played back while the miner is alive.
+  tickinput input;
   // ---- state added by the terrain step, objects, items and score ----
+  // One past the highest slot SpawnObject has ever filled: passes over the table stop there,
+  // since every slot above it has always been empty.
+  int32_t objectSlotsUsed = 0;
   // ---- state added by lava, explosions and remote bombs ----
+  // The placed remote bombs, oldest first (the one that fires next is first). Each node names
+  // its object by slot and spawn number, so a slot taken over by a later object is not it.
+  struct RemoteBombNode {
+    int32_t slot = 0;
+    int32_t serial = 0;
+  };
+  std::vector<RemoteBombNode> remoteBombs;
   // ---- state added by grains, the iceruption and challenges ----
+
+  // ---- state added by the custom worlds ----
+  // The custom volcano's settings and fluids, made by BuildCustomWorld; none in other worlds.
+  std::shared_ptr<struct customworld> custom;
 
   // ---- the one accessor of each grid (reads outside see rock, writes outside are dropped) ----
   dirt& Cell(int x, int y) { return cells(x, y); }

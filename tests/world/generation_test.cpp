@@ -484,17 +484,19 @@ TEST(Generation, SameSeedSameWorldAndSequence) {
 }
 
 // Pinned worlds: any change to the order or arithmetic of a draw changes these, and with them
-// every stored replay and demo.
+// every stored replay and demo. The generator's state after generation is pinned on its own,
+// so a digest that changes because the world gained state is told apart from changed draws.
 TEST(Generation, PinnedDigests) {
-  struct Case { int32_t seed; int kind, hard, startItem; const char* digest; };
+  struct Case { int32_t seed; int kind, hard, startItem; int32_t stateAfter; const char* digest; };
   const Case cases[] = {
-      {12345, 0, 0, -1, "78e166ea5f752ce9"},
-      {12345, 0, 1, -1, "d500af47bb56306d"},
-      {12345, 1, 0, -1, "553974ad6cb9f8ce"},
-      {4242, 0, 1, 6, "a96d988cfb9651c3"},
+      {12345, 0, 0, -1, 891072153, "c43288a07fd40a91"},
+      {12345, 0, 1, -1, 2009592277, "78f4cb7e48b414d7"},
+      {12345, 1, 0, -1, 269910538, "504a5317a8482955"},
+      {4242, 0, 1, 6, 1915726400, "4cc8ecb7df80be9b"},
   };
   for (const Case& c : cases) {
     auto w = Generated(c.seed, c.kind, c.hard, c.startItem);
+    EXPECT_EQ(plat::RandomState(), c.stateAfter) << c.seed << " kind " << c.kind << " hard " << c.hard;
     EXPECT_EQ(Hex(WorldDigest(*w)), c.digest) << c.seed << " kind " << c.kind << " hard " << c.hard;
   }
 }

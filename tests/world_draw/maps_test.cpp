@@ -19,7 +19,7 @@ TEST_F(DrawTest, ViewWindowHas20Or21ColumnsAnd15Or16Rows) {
       {-5, 16, 0, 0, -5, 16, 21, 16},  // a shake past the left edge keeps the sign of the camera
   };
   for (const Case& c : cases) {
-    const ViewWindow v = ViewWindow::FromCamera(c.camX, c.camY);
+    const ScreenView v = ScreenView::FromCamera(c.camX, c.camY);
     EXPECT_EQ(v.cx0, c.cx0) << c.camX;
     EXPECT_EQ(v.cy0, c.cy0) << c.camY;
     EXPECT_EQ(v.ox, c.ox) << c.camX;
@@ -59,7 +59,7 @@ TEST_F(DrawTest, LightMapValues) {
   w->Cell(13, 14).seen = 1, w->Cell(13, 14).light = 90;  // lava below the light keeps the light
   lavaCell(13, 14, 10);
   w->Cell(14, 14).light = 300;                           // values above 255 clamp when plotted
-  const ViewWindow v = WorldView(*w);
+  const ScreenView v = WorldView(*w);
   BuildCellMaps(*w, v);
   auto light = [&](int x, int y) { return MapPixel(lightMapImage, x - kCol0, y - kRow0) & 0xFFFFFFu; };
   EXPECT_EQ(light(8, 14), 0x4D4D4Du);
@@ -80,7 +80,7 @@ TEST_F(DrawTest, LightMapValues) {
 TEST_F(DrawTest, TopRowsAreAlwaysLitAndAnAlignedCameraPlots20By15) {
   auto w = BareWorld(0, 0, 16, 4);
   w->player->subX = 160;  // camX 224: aligned, columns 7..26
-  const ViewWindow v = WorldView(*w);
+  const ScreenView v = WorldView(*w);
   ASSERT_EQ(v.cy0, 0);
   ASSERT_EQ(v.cols, 20);
   BuildCellMaps(*w, v);

@@ -56,7 +56,7 @@ bool AnyVisible(const plat::ImagePtr& image) {
 
 // ---- frame steps ----
 
-void DrawBackdrop(volcano& w, const ViewWindow& v) {
+void DrawBackdrop(volcano& w, const ScreenView& v) {
   const player& p = *w.player;
   if (w.timeStopped != 0) {
     DrawTimeStopClock(220, 140, static_cast<int>(w.timeStopTicks * 1000 / 60.0), 1000, 6000);
@@ -95,7 +95,7 @@ void DrawBackdrop(volcano& w, const ViewWindow& v) {
   }
 }
 
-void DrawActors(volcano& w, const ViewWindow& v) {
+void DrawActors(volcano& w, const ScreenView& v) {
   const player& p = *w.player;
   plat::SetDrawColour(255, 255, 255);
   if (p.endCause == 0) {
@@ -120,7 +120,7 @@ void DrawActors(volcano& w, const ViewWindow& v) {
   }
 }
 
-void DrawTerrain(volcano& w, const ViewWindow& v) {
+void DrawTerrain(volcano& w, const ScreenView& v) {
   for (int y = v.cy0; y < v.cy0 + v.rows; ++y) {
     SetDepthColor(w, y);
     const int sy = v.ScreenY(y);
@@ -174,7 +174,7 @@ void DrawTerrain(volcano& w, const ViewWindow& v) {
   }
 }
 
-void DrawLighting(const ViewWindow& v, bool anyFragile) {
+void DrawLighting(const ScreenView& v, bool anyFragile) {
   plat::SetDrawColour(255, 255, 255);
   DrawSprite(kSummitMarker, 512 - v.camX, -v.camY);
   plat::SetDrawScale(32, 32);
@@ -188,7 +188,7 @@ void DrawLighting(const ViewWindow& v, bool anyFragile) {
   plat::SetBlendMode(1);
 }
 
-void DrawCellItems(const volcano& w, const ViewWindow& v) {
+void DrawCellItems(const volcano& w, const ScreenView& v) {
   const bool scanner = Owns(w, kItemScanner);
   for (int y = v.cy0; y < v.cy0 + v.rows; ++y) {
     for (int x = v.cx0; x < v.cx0 + v.cols; ++x) {
@@ -210,7 +210,7 @@ void DrawCellItems(const volcano& w, const ViewWindow& v) {
   }
 }
 
-void DrawObjects(volcano& w, const ViewWindow& v) {
+void DrawObjects(volcano& w, const ScreenView& v) {
   const bool scanner = Owns(w, kItemScanner);
   const bool power = Owns(w, kItemPower);
   int visited = 0;
@@ -270,8 +270,8 @@ int CameraY(const player& p) {
   return std::max(y, 16) + p.shakeOffsetY;
 }
 
-ViewWindow ViewWindow::FromCamera(int camX, int camY) {
-  ViewWindow v;
+ScreenView ScreenView::FromCamera(int camX, int camY) {
+  ScreenView v;
   v.camX = camX;
   v.camY = camY;
   v.cx0 = camX / 32;
@@ -283,12 +283,12 @@ ViewWindow ViewWindow::FromCamera(int camX, int camY) {
   return v;
 }
 
-ViewWindow WorldView(const volcano& w) {
-  if (!w.player) return ViewWindow::FromCamera(16, 16);
-  return ViewWindow::FromCamera(CameraX(*w.player), CameraY(*w.player));
+ScreenView WorldView(const volcano& w) {
+  if (!w.player) return ScreenView::FromCamera(16, 16);
+  return ScreenView::FromCamera(CameraX(*w.player), CameraY(*w.player));
 }
 
-void BuildCellMaps(volcano& w, const ViewWindow& v) {
+void BuildCellMaps(volcano& w, const ScreenView& v) {
   InitWorldDrawing();
   plat::SetBlendMode(2);
   ClearScreen();
@@ -339,7 +339,7 @@ void BuildCellMaps(volcano& w, const ViewWindow& v) {
   ClearScreen();
 }
 
-void UpdateMinimap(volcano& w, const ViewWindow& v) {
+void UpdateMinimap(volcano& w, const ScreenView& v) {
   for (int y = v.cy0; y < v.cy0 + v.rows; ++y) {
     if (y < 0 || y >= geo::kCellsY) continue;  // outside the grid nothing is seen
     for (int x = 0; x < geo::kCellsX; ++x) {
@@ -374,7 +374,7 @@ void DrawWorld(volcano& w) {
   plat::SetDrawRotation(0);
   plat::SetDrawScale(1, 1);
   plat::SetDrawAlpha(1);
-  const ViewWindow v = WorldView(w);
+  const ScreenView v = WorldView(w);
 
   BuildCellMaps(w, v);
   const bool anyIce = AnyVisible(iceMapImage);

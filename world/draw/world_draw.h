@@ -28,26 +28,26 @@ int CameraX(const player& p);
 int CameraY(const player& p);
 
 // The cells on screen for a camera: 20 or 21 columns, 15 or 16 rows.
-struct ViewWindow {
+struct ScreenView {
   int camX = 0, camY = 0;
   int cx0 = 0, cy0 = 0;  // first column and row
   int ox = 0, oy = 0;    // camera remainders (sign of the camera)
   int cols = 20, rows = 15;
 
-  static ViewWindow FromCamera(int camX, int camY);
+  static ScreenView FromCamera(int camX, int camY);
   int ScreenX(int x) const { return (x - cx0) * 32 - ox; }
   int ScreenY(int y) const { return (y - cy0) * 32 - oy; }
 };
-ViewWindow WorldView(const volcano& w);
+ScreenView WorldView(const volcano& w);
 
 // ---- the frame ----
 void DrawWorld(volcano& w);
 
 // The steps of a frame, exposed so that tests can look at each one.
 // Builds the light, ice and fragile maps on the back buffer and grabs them.
-void BuildCellMaps(volcano& w, const ViewWindow& view);
+void BuildCellMaps(volcano& w, const ScreenView& view);
 // Writes the seen cells of the window rows (full width) into the world's minimap picture.
-void UpdateMinimap(volcano& w, const ViewWindow& view);
+void UpdateMinimap(volcano& w, const ScreenView& view);
 // The minimap picture as an image for drawing, uploaded from the world's pixels.
 const plat::ImagePtr& MinimapImage(const volcano& w);
 

@@ -1,0 +1,349 @@
+// magmorra-sim run: a live run from a seed whose keys come from a bot or a mask file, fed
+// through the keyboard the world reads, with digests at checkpoints, a summary and the end.
+#include "tools/sim/run.h"
+
+#include <array>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "files/replay_files.h"
+#include "platform/random.h"
+#include "tools/sim/bots.h"
+#include "world/digest.h"
+#include "world/input.h"
+#include "world/replay_input.h"
+#include "world/tick.h"
+#include "world/volcano.h"
+
+namespace {
+
+// The keyboard and sound side of the world for the tool: keys come from the tick's key set,
+// sounds are counted, nothing is played.
+class SimServices : public WorldServices {
+ public:
+  uint32_t keys = 0;
+  int enterPresses = 0;
+  int layout = 0;
+  bool playback = false;
+  long long playbackQueries = 0;
+  std::array<long long, 256> sounds{};
+
+  bool KeyHeld(int code) override {
+    if (playback) ++playbackQueries;
+    switch (code) {
+      case vk::kLeft: return Has(botkey::kLeft);
+      case vk::kRight: return Has(botkey::kRight);
+      case vk::kUp: return Has(botkey::kUp);
+      case vk::kDown: return Has(botkey::kDown);
+      case vk::kSpace: return Has(botkey::kDig);
+      case vk::kLeftControl: return Has(botkey::kBomb);
+      case vk::kLeftShift: return Has(botkey::kShift);
+      case vk::kRightShift: return Has(botkey::kRightShift);
+      case vk::kS: return Has(botkey::kJetpack);
+      case vk::kTab: return Has(botkey::kTimeStop);
+      default: break;
+    }
+    static constexpr char kLayouts[2][9] = {"QWEDCXZA", "ERTGBVCD"};
+    for (int i = 0; i < 8; ++i)
+      if (kLayouts[layout][i] == code && Has(botkey::Direct(i))) return true;
+    return false;
+  }
+  int KeyPresses(int code) override {
+    if (playback) ++playbackQueries;
+    if (code != vk::kEnter) return 0;
+    const int n = enterPresses;
+    enterPresses = 0;
+    return n;
+  }
+  void PlaySound(int effect) override {
+    if (effect >= 0 && effect < static_cast<int>(sounds.size())) ++sounds[static_cast<size_t>(effect)];
+  }
+  int32_t StartKeptSound(int) override { return ++handles_; }
+
+ private:
+  bool Has(uint32_t bit) const { return (keys & bit) != 0; }
+  int32_t handles_ = 0;
+};
+
+// Tick masks from a file of "COUNT MASK" lines.
+class MaskScript {
+ public:
+  bool Load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+      std::fprintf(stderr, "magmorra-sim: cannot read mask file '%s'\n", path.c_str());
+      return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      const size_t hash = line.find('#');
+      if (hash != std::string::npos) line.resize(hash);
+      std::istringstream words(line);
+      long long count = 0, mask = 0;
+      if (!(words >> count)) continue;  // blank or comment
+      std::string rest;
+      if (!(words >> mask) || (words >> rest) || count < 0 || count > 1000000000LL || mask < 0 ||
+          mask > 0x7FF) {
+        std::fprintf(stderr,
+                     "magmorra-sim: %s:%d: want 'COUNT MASK' with COUNT 0..1e9 and MASK 0..2047\n",
+                     path.c_str(), number);
+        return false;
+      }
+      if (count > 0) spans_.push_back({count, static_cast<uint32_t>(mask)});
+    }
+    return true;
+  }
+  // The next tick's keys; nothing once the file is used up.
+  uint32_t Next() {
+    while (index_ < spans_.size() && used_ >= spans_[index_].first) {
+      ++index_;
+      used_ = 0;
+    }
+    if (index_ >= spans_.size()) return 0;
+    ++used_;
+    return spans_[index_].second;
+  }
+
+ private:
+  std::vector<std::pair<long long, uint32_t>> spans_;
+  size_t index_ = 0;
+  long long used_ = 0;
+};
+
+constexpr int kSoundCaveIn = 20, kSoundBlast = 21, kSoundBigBlast = 34;
+
+bool RunSim(const SimRunOptions& o, bool playback, long long every, long long from, long long to,
+            SimRunResult& out) {
+  out = SimRunResult{};
+  std::unique_ptr<SimBot> bot;
+  MaskScript script;
+  if (!playback) {
+    if (!o.masksFile.empty()) {
+      if (!script.Load(o.masksFile)) return false;
+    } else {
+      bot = MakeSimBot(o.bot, static_cast<uint32_t>(o.seed));
+      if (!bot) return false;
+    }
+  }
+
+  SimServices services;
+  services.layout = o.keyLayout;
+  services.playback = playback;
+  plat::SetRandomSeed(o.seed);
+  gameSeed = o.seed;
+  if (playback) {
+    replayCursor = 0;
+  } else {
+    replayLength = 0;
+    replayCursor = 0;
+  }
+  auto w = std::make_unique<volcano>(o.gameKind, o.hardMode, o.startItem);
+  w->Generate();
+  w->keyLayout = o.keyLayout;
+  w->services = &services;
+  if (playback) w->SetPlaybackMode(1);
+
+  long long digs = 0;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration spent{};
+  auto checkpoint = [&](long long t) {
+    if (every == 1 && (t < from || t > to)) return;
+    out.checkpoints.push_back({t, WorldDigest(*w)});
+  };
+  for (long long t = 1; t <= o.ticks; ++t) {
+    const player& p = *w->player;
+    const bool alive = p.endCause == 0;
+    if (alive) {
+      out.aliveTicks += 1;
+      if (!playback) {
+        services.keys = bot ? bot->Keys(*w) : script.Next();
+        services.enterPresses = (services.keys & botkey::kDetonate) != 0 ? 1 : 0;
+      }
+    }
+    const Clock::time_point start = Clock::now();
+    TickWorld(*w);
+    TickTerrain(*w);
+    spent += Clock::now() - start;
+    if (playback && t == o.breakPlaybackAt) w->strength -= 1;  // the tool's own self-test
+    out.ticksRun = t;
+    if (p.actionActive != 0 && p.actionFrame == 9) ++digs;
+    if (t >= o.traceFrom && t <= o.traceTo)
+      std::printf("trace %lld cell %d %d sub %d %d speed %d %d air %d action %d/%d mask %d end %d\n", t,
+                  p.cellX, p.cellY, p.subX, p.subY, p.speedX, p.speedY, p.airborne, p.actionActive,
+                  p.actionFrame, w->input.Mask(), p.endCause);
+    if (t >= o.traceFrom && t <= o.traceTo && std::getenv("MZ_TRACE_CELLS")) {
+      for (int dy = -2; dy <= 2; ++dy) {
+        std::printf("   ");
+        for (int dx = -2; dx <= 2; ++dx) {
+          const dirt& c = w->Cell(p.cellX + dx, p.cellY + dy);
+          std::printf(" %c%c%4d", c.solid ? (c.rock ? '#' : 'S') : '.', c.unstable ? 'u' : ' ', c.stability);
+        }
+        std::printf("\n");
+      }
+    }
+
+    const bool endsNow = alive && w->player->endCause != 0;
+    if (endsNow) {
+      out.endTick = t;
+      out.cause = w->player->endCause;
+      out.score = w->score;
+      out.endDigest = WorldDigest(*w);
+      out.checkpoints.push_back({t, out.endDigest});
+    } else if (t % every == 0) {
+      checkpoint(t);
+    }
+  }
+  if (out.endTick == 0) {
+    out.score = w->score;
+    out.endDigest = WorldDigest(*w);
+  }
+  out.keyQueriesInPlayback = services.playbackQueries;
+  out.tickSeconds = std::chrono::duration<double>(spent).count();
+
+  long long pickups = 0;
+  for (int i = 0; i < 6; ++i) pickups += w->stats[static_cast<size_t>(i)];
+  out.counts = {
+      {"digs", digs},
+      {"cave_ins", services.sounds[kSoundCaveIn]},
+      {"explosions", services.sounds[kSoundBlast] + services.sounds[kSoundBigBlast]},
+      {"pickups", pickups},
+      {"items", w->stats[6]},
+      {"bombs", w->bombsDropped},
+      {"kills", w->killTotal},
+      {"max_depth", w->maxDepth},
+      {"lava_deaths", out.cause == 4 ? 1 : 0},
+      {"alive_ticks", out.aliveTicks},
+      {"recorded", replayLength},
+  };
+
+  if (!playback && !o.saveReplay.empty()) {
+    const std::string& path = o.saveReplay;
+    bool ok;
+    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".kvx") == 0) {
+      replayslot record;
+      record.kind = 1;
+      record.length = replayLength;
+      record.score = w->score;
+      record.overallClass = w->overallClass;
+      record.grades = w->grades;
+      record.version = 4;
+      record.hard = w->hardMode;
+      record.gameKind = w->gameKind;
+      record.startItem = w->startItem;
+      ok = WriteReplayFile(record, path);
+    } else {
+      ok = SavePlainReplay(path);
+    }
+    if (!ok) {
+      std::fprintf(stderr, "magmorra-sim: could not write replay '%s'\n", path.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+int RunCommand(const SimArgs& args) {
+  SimRunOptions o;
+  if (!ParseSimRun(args, "run", o)) return 2;
+  SimRunResult r;
+  if (!RunSimLive(o, o.every, 0, 0, r)) return 2;
+  PrintSimCheckpoints(r);
+  PrintSimSummary(r);
+  PrintSimEnd(r);
+  std::printf("ticks_per_second %lld\n",
+              r.tickSeconds > 0 ? static_cast<long long>(static_cast<double>(r.ticksRun) / r.tickSeconds) : 0LL);
+  return 0;
+}
+
+SimCommandRegistrar reg("run",
+                        "--seed N [--kind normal|hard|challenge] [--start-item K] [--key-layout 0|1]"
+                        " (--bot NAME | --masks FILE) [--ticks T] [--every K] [--save-replay FILE]"
+                        " [--trace FROM:TO]"
+                        "  a live run through the keyboard path",
+                        RunCommand);
+
+}  // namespace
+
+bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& o) {
+  o.seed = static_cast<int32_t>(static_cast<uint32_t>(SimIntOption(args, "--seed", 0)));
+  const std::string kind = SimOption(args, "--kind", "normal");
+  if (kind == "hard") {
+    o.hardMode = 1;
+  } else if (kind == "challenge") {
+    o.gameKind = 1;
+  } else if (kind != "normal") {
+    std::fprintf(stderr, "magmorra-sim %s: --kind is normal, hard or challenge, not '%s'\n", command,
+                 kind.c_str());
+    return false;
+  }
+  const long long item = SimIntOption(args, "--start-item", -1);
+  const long long layout = SimIntOption(args, "--key-layout", 0);
+  o.ticks = SimIntOption(args, "--ticks", 20000);
+  o.every = SimIntOption(args, "--every", 1000);
+  o.bot = SimOption(args, "--bot", "");
+  o.masksFile = SimOption(args, "--masks", "");
+  o.saveReplay = SimOption(args, "--save-replay", "");
+  o.breakPlaybackAt = SimIntOption(args, "--break-playback-at", 0);
+  const std::string trace = SimOption(args, "--trace", "");
+  if (!trace.empty() && std::sscanf(trace.c_str(), "%lld:%lld", &o.traceFrom, &o.traceTo) != 2) {
+    std::fprintf(stderr, "magmorra-sim %s: --trace wants FROM:TO\n", command);
+    return false;
+  }
+  if (item < -1 || item > 31) {
+    std::fprintf(stderr, "magmorra-sim %s: --start-item is -1..31\n", command);
+    return false;
+  }
+  if (layout != 0 && layout != 1) {
+    std::fprintf(stderr, "magmorra-sim %s: --key-layout is 0 or 1\n", command);
+    return false;
+  }
+  if (o.ticks < 1 || o.ticks > 100000000LL || o.every < 1) {
+    std::fprintf(stderr, "magmorra-sim %s: --ticks is 1..100000000 and --every at least 1\n", command);
+    return false;
+  }
+  if (o.bot.empty() == o.masksFile.empty()) {
+    std::fprintf(stderr, "magmorra-sim %s: give exactly one of --bot NAME and --masks FILE\n", command);
+    return false;
+  }
+  o.startItem = static_cast<int32_t>(item);
+  o.keyLayout = static_cast<int>(layout);
+  return true;
+}
+
+bool RunSimLive(const SimRunOptions& o, long long every, long long from, long long to, SimRunResult& out) {
+  return RunSim(o, false, every, from, to, out);
+}
+
+bool RunSimPlayback(const SimRunOptions& o, long long every, long long from, long long to,
+                    SimRunResult& out) {
+  return RunSim(o, true, every, from, to, out);
+}
+
+std::string SimDigestHex(uint64_t digest) {
+  char hex[17];
+  FormatDigest(digest, hex);
+  return hex;
+}
+
+void PrintSimCheckpoints(const SimRunResult& r) {
+  for (const SimCheckpoint& c : r.checkpoints)
+    std::printf("tick %lld digest %s\n", c.tick, SimDigestHex(c.digest).c_str());
+}
+
+void PrintSimSummary(const SimRunResult& r) {
+  std::printf("summary");
+  for (const auto& [key, n] : r.counts) std::printf(" %s %lld", key.c_str(), n);
+  std::printf("\n");
+}
+
+void PrintSimEnd(const SimRunResult& r) {
+  std::printf("end tick %lld cause %d score %d digest %s\n", r.endTick != 0 ? r.endTick : r.ticksRun,
+              r.cause, r.score, SimDigestHex(r.endDigest).c_str());
+}

@@ -1,0 +1,57 @@
+// The determinism harness shared by "run" and "verify": a live run fed through the keyboard
+// path from a bot or a mask file, and the playback of what it recorded in a fresh world.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/sim/commands.h"
+
+struct SimRunOptions {
+  int32_t seed = 0;
+  int gameKind = 0, hardMode = 0;
+  int32_t startItem = -1;
+  int keyLayout = 0;
+  std::string bot;        // "name" or "name:arg"
+  std::string masksFile;  // lines "COUNT MASK"
+  std::string saveReplay;
+  long long ticks = 20000;
+  long long every = 1000;
+  long long traceFrom = 0, traceTo = -1;  // ticks whose miner state is printed
+  long long breakPlaybackAt = 0;  // changes the playback after this tick: verify must catch it
+};
+
+// Reads the options; prints a message naming the command and returns false when they are bad.
+bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& out);
+
+struct SimCheckpoint {
+  long long tick;
+  uint64_t digest;
+};
+
+struct SimRunResult {
+  std::vector<SimCheckpoint> checkpoints;  // every K ticks and the tick the run ended
+  long long ticksRun = 0;
+  long long aliveTicks = 0;                 // ticks that began with the miner alive
+  long long endTick = 0;                    // 0: the run did not end
+  int cause = 0;
+  int score = 0;
+  uint64_t endDigest = 0;                   // at the end tick, or after the last tick
+  std::vector<std::pair<std::string, long long>> counts;
+  long long keyQueriesInPlayback = 0;       // must stay 0: a playback never reads keys
+  double tickSeconds = 0;                   // time spent in the ticks themselves
+};
+
+// Runs `ticks` ticks; after the end the world goes on without input, as behind the end panel.
+// Checkpoints every `every` ticks; with every = 1, only ticks within [from, to] are kept.
+// A live run resets and fills the replay buffer; a playback reads it from the start.
+bool RunSimLive(const SimRunOptions& o, long long every, long long from, long long to,
+                SimRunResult& out);
+bool RunSimPlayback(const SimRunOptions& o, long long every, long long from, long long to,
+                    SimRunResult& out);
+
+std::string SimDigestHex(uint64_t digest);
+void PrintSimCheckpoints(const SimRunResult& r);
+void PrintSimSummary(const SimRunResult& r);
+void PrintSimEnd(const SimRunResult& r);
