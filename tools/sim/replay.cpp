@@ -1,0 +1,55 @@
+// replay FILE: plays a replay file headless, as the game would, and prints the same end line
+// as the live run that recorded it.
+#include <cstdio>
+#include <memory>
+
+#include "files/replay_files.h"
+#include "tools/sim/commands.h"
+#include "tools/sim/run.h"
+#include "world/current.h"
+#include "world/digest.h"
+#include "world/replay_input.h"
+#include "world/tick.h"
+
+namespace {
+
+int RunReplay(const SimArgs& args) {
+  if (args.empty() || args[0].rfind("--", 0) == 0) {
+    std::fprintf(stderr, "magmorra-sim replay: name a replay file\n");
+    return 2;
+  }
+  const std::string path = args[0];
+  if (LoadReplay(path, 1) == 0 || !world) {
+    std::fprintf(stderr, "magmorra-sim replay: '%s' does not load\n", path.c_str());
+    return 1;
+  }
+  // By default play the recorded ticks and a little beyond, so the end is reached.
+  const long long ticks = SimIntOption(args, "--ticks", static_cast<long long>(replayLength) + 600);
+  volcano& w = *world;
+  long long endTick = 0;
+  uint64_t endDigest = 0;
+  int cause = 0, score = 0;
+  for (long long t = 1; t <= ticks; ++t) {
+    const bool alive = w.player->endCause == 0;
+    TickWorld(w);
+    TickTerrain(w);
+    if (alive && w.player->endCause != 0) {
+      endTick = t;
+      cause = w.player->endCause;
+      score = w.score;
+      endDigest = WorldDigest(w);
+      break;
+    }
+  }
+  if (endTick == 0) {
+    score = w.score;
+    endDigest = WorldDigest(w);
+  }
+  std::printf("end tick %lld cause %d score %d digest %s\n", endTick != 0 ? endTick : ticks, cause,
+              score, SimDigestHex(endDigest).c_str());
+  return 0;
+}
+
+SimCommandRegistrar reg("replay", "FILE [--ticks T]  play a replay file headless to its end", RunReplay);
+
+}  // namespace
