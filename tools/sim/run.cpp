@@ -225,22 +225,23 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
 
   if (!playback && !o.saveReplay.empty()) {
     const std::string& path = o.saveReplay;
+    replayslot record;
+    record.kind = 1;
+    record.length = replayLength;
+    record.score = w->score;
+    record.overallClass = w->overallClass;
+    record.grades = w->grades;
+    record.version = 4;
+    record.hard = w->hardMode;
+    record.gameKind = w->gameKind;
+    record.startItem = w->startItem;
     bool ok;
-    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".kvx") == 0) {
-      replayslot record;
-      record.kind = 1;
-      record.length = replayLength;
-      record.score = w->score;
-      record.overallClass = w->overallClass;
-      record.grades = w->grades;
-      record.version = 4;
-      record.hard = w->hardMode;
-      record.gameKind = w->gameKind;
-      record.startItem = w->startItem;
+    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".kvx") == 0)
       ok = WriteReplayFile(record, path);
-    } else {
+    else if (w->gameKind == 0 && w->hardMode == 0)
       ok = SavePlainReplay(path);
-    }
+    else  // the short layout has no room for the kind and mode: keep them in the long one
+      ok = SaveLongPlainReplay(record, path);
     if (!ok) {
       std::fprintf(stderr, "magmorra-sim: could not write replay '%s'\n", path.c_str());
       return false;
