@@ -60,7 +60,7 @@ TEST_F(DrawTest, GoldenFrameOfAnExploredWorld) {
   auto w = Generated(1, 0, 0);
   Explore(*w, 100);
   DrawWorld(*w);
-  ExpectFrame("explored_normal", 0x6012889e5a231e1cull);
+  ExpectFrame("explored_normal", 0xf4de726e776383e0ull);
 }
 
 TEST_F(DrawTest, AFrameChangesNoSimulationStateAndDrawsNoRandomNumbers) {

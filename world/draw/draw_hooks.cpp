@@ -17,20 +17,23 @@ constexpr uint32_t kFrozenOnMap = 0xFF33FFFFu;
 bool HasSprite(int n) { return n >= 0 && n < static_cast<int>(graphics.size()) && graphics[n]; }
 }  // namespace
 
+// The miner's frames are numbered from entry 78 of the sprite table.
+constexpr int kMinerSpriteBase = 78;
+
 int PlayerDraw(const player& p) {
-  if (!HasSprite(p.sprite)) return 0;
+  if (p.sprite < 0 || !HasSprite(p.sprite + kMinerSpriteBase)) return 0;
   const int x = p.cellX * 32 + p.subX / 10 - CameraX(p) - 4;
   int y = p.cellY * 32 + p.subY / 10 - CameraY(p) - 4;
   if (p.pickupItem > 0) y -= 4;
-  Sprite(p.sprite).Draw(x, y, p.facing == 1 ? 1 : 0, 0, 1, 1);
+  Sprite(p.sprite + kMinerSpriteBase).Draw(x, y, p.facing == 1 ? 1 : 0, 0, 1, 1);
   return 0;
 }
 
 int PlayerDrawDeath(const player& p) {
-  if (p.sprite < 0 || !HasSprite(p.sprite)) return 0;
+  if (p.sprite < 0 || !HasSprite(p.sprite + kMinerSpriteBase)) return 0;
   const int x = p.cellX * 32 + p.subX / 10 - CameraX(p) - 4;
   const int y = p.cellY * 32 + p.subY / 10 - CameraY(p) - 4;
-  Sprite(p.sprite).Draw(x, y, p.facing == 1 ? 1 : 0, 0, 1, 1);
+  Sprite(p.sprite + kMinerSpriteBase).Draw(x, y, p.facing == 1 ? 1 : 0, 0, 1, 1);
   return 0;
 }
 
@@ -72,6 +75,4 @@ int PaintIceOnMap(volcano& w) {
       if (w.Cell(x, y).ice > 32768) w.minimapImage.SetPixel(x, y, kFrozenOnMap);
   return 0;
 }
-
-int DrawFluids(const volcano&, int, int) { return 0; }
 
