@@ -8,13 +8,9 @@
 #include <cstring>
 
 #include "platform/gfx.h"
+#include "platform/image_decode.h"
 
 namespace plat {
-namespace image_detail {
-bool ImageSizeAcceptable(int64_t width, int64_t height);
-bool AllocateDecoded(DecodedImage& out, int width, int height);
-}  // namespace image_detail
-
 namespace {
 
 constexpr uint32_t kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitfields = 3, kBiJpeg = 4,

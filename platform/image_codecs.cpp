@@ -13,6 +13,7 @@
 #include <jpeglib.h>
 
 #include "platform/gfx.h"
+#include "platform/image_decode.h"
 
 namespace plat {
 namespace image_detail {

@@ -4,13 +4,9 @@
 #include <algorithm>
 
 #include "platform/gfx.h"
+#include "platform/image_decode.h"
 
 namespace plat {
-namespace image_detail {
-bool ImageSizeAcceptable(int64_t width, int64_t height);
-bool AllocateDecoded(DecodedImage& out, int width, int height);
-}  // namespace image_detail
-
 namespace {
 
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }

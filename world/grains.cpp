@@ -117,34 +117,45 @@ int StepGrains(volcano& w) {
   return 0;
 }
 
-int MeltCellGrains(volcano& w, int x, int y) {
+namespace {
+
+// Melts the grains of cell (x, y) whose sub-cell passes `melts` into lava.
+template <typename Test>
+void MeltCellGrainsWhere(volcano& w, int x, int y, Test melts) {
   for (int j = 0; j < 4; ++j) {
     for (int i = 0; i < 4; ++i) {
       const int sx = 4 * x + i;
       const int sy = 4 * y + j;
       if (!geo::SubInside(sx, sy)) continue;
       const int k = geo::SubIndex(sx, sy);
-      if (w.grains[k] != 1) continue;
+      if (w.grains[k] != 1 || !melts(sx, sy)) continue;
       w.grains[k] = 0;
       MeltInto(w, sx, sy);
+      if (melts.clearsItem) w.Cell(x, y).item = cellitem::kNone;
     }
   }
+}
+
+struct AnyGrain {
+  bool clearsItem = false;
+  bool operator()(int, int) const { return true; }
+};
+
+struct GrainInHotLava {
+  const volcano& w;
+  bool clearsItem = true;
+  bool operator()(int sx, int sy) const { return w.lava(sx, sy) > 4; }
+};
+
+}  // namespace
+
+int MeltCellGrains(volcano& w, int x, int y) {
+  MeltCellGrainsWhere(w, x, y, AnyGrain{});
   return 0;
 }
 
 int MeltGrainsInLava(volcano& w, int x, int y) {
-  for (int j = 0; j < 4; ++j) {
-    for (int i = 0; i < 4; ++i) {
-      const int sx = 4 * x + i;
-      const int sy = 4 * y + j;
-      if (!geo::SubInside(sx, sy)) continue;
-      const int k = geo::SubIndex(sx, sy);
-      if (w.grains[k] != 1 || w.lava(sx, sy) <= 4) continue;
-      w.grains[k] = 0;
-      MeltInto(w, sx, sy);
-      w.Cell(x, y).item = cellitem::kNone;
-    }
-  }
+  MeltCellGrainsWhere(w, x, y, GrainInHotLava{w});
   return 0;
 }
 
