@@ -19,6 +19,9 @@ for seed in 1 2147483646; do
          "--seed $seed --kind challenge --bot dig")
 done
 runs+=("--seed 31337 --kind normal --bot random:31337" "--seed 31337 --kind hard --bot random:31337")
+# The grains bot with the rock burster wears the volcano down until the iceruption, then
+# escapes; the challenge run ends in a death.
+runs+=("--seed 1 --kind hard --start-item 8 --bot grains" "--seed 2 --kind challenge --bot grains")
 runs+=("--seed 8 --kind hard --start-item 8 --bot dig" "--seed 10 --kind hard --start-item 20 --bot dig --key-layout 1")
 # Every other registered bot (the groups' own) once, in hard mode.
 for bot in $("$dir/magmorra-sim" bots | awk '{print $1}'); do

@@ -219,6 +219,7 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
       {"kills", w->killTotal},
       {"max_depth", w->maxDepth},
       {"lava_deaths", out.cause == 4 ? 1 : 0},
+      {"iceruption", w->erupting != 0 ? 1 : 0},
       {"alive_ticks", out.aliveTicks},
       {"recorded", replayLength},
   };
