@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "tools/sim/commands.h"
+#include "tools/sim/frame_capture.h"
 #include "world/draw/shell_assets.h"
 #include "world/tick.h"
 #include "world/draw/sprites.h"
@@ -40,18 +41,7 @@ int RunRender(const SimArgs& args) {
     std::fprintf(stderr, "magmorra-sim render: --ticks must not be negative\n");
     return 2;
   }
-  plat::InitPlatform(plat::Backend::Headless);
-  if (!plat::OpenDisplay(plat::kScreenWidth, plat::kScreenHeight, 0, 60)) {
-    std::fprintf(stderr, "magmorra-sim render: cannot open the headless display\n");
-    return 1;
-  }
-  RegisterEmbeddedFiles();
-  graphic::LoadAll(graphics);
-  // The fonts the game loads at start-up, so the HUD's texts look as they do in the game.
-  bigFont = plat::LoadTextFont("incbin::arialbi.ttf", 36, plat::kFontStyleSmooth);
-  normalFont = plat::LoadTextFont("incbin::arial.ttf", 14, plat::kFontStyleSmooth);
-  replacementGameKind = gameKind;
-  InitWorldDrawing();
+  if (!PrepareHeadlessDrawing()) return 1;
 
   plat::SetRandomSeed(static_cast<int32_t>(static_cast<uint32_t>(seed)));
   auto world = std::make_unique<volcano>(gameKind, hardMode, -1);
@@ -78,12 +68,7 @@ int RunRender(const SimArgs& args) {
     TickWorld(*world);
     TickTerrain(*world);
   }
-  DrawWorld(*world);
-  if (!plat::WritePng(out, plat::kScreenWidth, plat::kScreenHeight, plat::BackBuffer())) {
-    std::fprintf(stderr, "magmorra-sim render: cannot write %s\n", out.c_str());
-    return 1;
-  }
-  std::printf("wrote %s\n", out.c_str());
+  if (!WriteWorldFrame(*world, out)) return 1;
   return 0;
 }
 

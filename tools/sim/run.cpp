@@ -1,6 +1,7 @@
 // magmorra-sim run: a live run from a seed whose keys come from a bot or a mask file, fed
 // through the keyboard the world reads, with digests at checkpoints, a summary and the end.
 #include "tools/sim/run.h"
+#include "tools/sim/frame_capture.h"
 
 #include <array>
 #include <chrono>
@@ -224,6 +225,8 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
       {"recorded", replayLength},
   };
 
+  if (!playback && !o.frameOut.empty() && !WriteWorldFrame(*w, o.frameOut)) return false;
+
   if (!playback && !o.saveReplay.empty()) {
     const std::string& path = o.saveReplay;
     replayslot record;
@@ -266,7 +269,7 @@ int RunCommand(const SimArgs& args) {
 
 SimCommandRegistrar reg("run",
                         "--seed N [--kind normal|hard|challenge] [--start-item K] [--key-layout 0|1]"
-                        " (--bot NAME | --masks FILE) [--ticks T] [--every K] [--save-replay FILE]"
+                        " (--bot NAME | --masks FILE) [--ticks T] [--every K] [--save-replay FILE] [--out FRAME.png]"
                         " [--trace FROM:TO]"
                         "  a live run through the keyboard path",
                         RunCommand);
@@ -292,6 +295,7 @@ bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& o) {
   o.bot = SimOption(args, "--bot", "");
   o.masksFile = SimOption(args, "--masks", "");
   o.saveReplay = SimOption(args, "--save-replay", "");
+  o.frameOut = SimOption(args, "--out", "");
   o.breakPlaybackAt = SimIntOption(args, "--break-playback-at", 0);
   const std::string trace = SimOption(args, "--trace", "");
   if (!trace.empty() && std::sscanf(trace.c_str(), "%lld:%lld", &o.traceFrom, &o.traceTo) != 2) {

@@ -16,6 +16,7 @@ struct SimRunOptions {
   std::string bot;        // "name" or "name:arg"
   std::string masksFile;  // lines "COUNT MASK"
   std::string saveReplay;
+  std::string frameOut;  // PNG of the frame the game shows after the last tick
   long long ticks = 20000;
   long long every = 1000;
   long long traceFrom = 0, traceTo = -1;  // ticks whose miner state is printed
