@@ -60,7 +60,7 @@ TEST_F(DrawTest, GoldenFrameOfAnExploredWorld) {
   auto w = Generated(1, 0, 0);
   Explore(*w, 100);
   DrawWorld(*w);
-  ExpectFrame("explored_normal", 0xf4de726e776383e0ull);
+  ExpectFrame("explored_normal", 0xbf77e9d4806b1fd8ull);
 }
 
 TEST_F(DrawTest, AFrameChangesNoSimulationStateAndDrawsNoRandomNumbers) {
@@ -140,11 +140,14 @@ TEST_F(DrawTest, UnknownItemCodesAndStaleCreatureSlotsDrawWithoutFault) {
 TEST_F(DrawTest, ObjectWalkMarksScannedKindsAndStopsAtTheCount) {
   auto w = BareWorld(0, 0, 16, 20);  // camera (208, 400)
   w->items[9] = 1;
-  struct Placed { int slot, kind, x, y; bool marked; };
+  // What shows at an object's centre: the scan marker, darkness (an unlit object), or the
+  // object itself (dust is drawn at full brightness whatever the light).
+  enum Shows { kMarker, kDark, kItself };
+  struct Placed { int slot, kind, x, y; Shows shows; };
   const Placed placed[] = {
-      {0, objkind::kCreature, 10, 20, true},  {1, objkind::kEnemy, 12, 20, false},
-      {3, objkind::kArtifact, 14, 20, false}, {4, objkind::kChest, 8, 18, true},
-      {5, objkind::kDust, 10, 22, false},  {9, objkind::kRedEnemy, 16, 22, false},
+      {0, objkind::kCreature, 10, 20, kMarker}, {1, objkind::kEnemy, 12, 20, kDark},
+      {3, objkind::kArtifact, 14, 20, kDark},   {4, objkind::kChest, 8, 18, kMarker},
+      {5, objkind::kDust, 10, 22, kItself},     {9, objkind::kRedEnemy, 16, 22, kDark},
   };
   for (const Placed& p : placed) {
     auto o = std::make_unique<obj>();
@@ -153,14 +156,15 @@ TEST_F(DrawTest, ObjectWalkMarksScannedKindsAndStopsAtTheCount) {
     o->cellY = p.y;
     w->objects[static_cast<size_t>(p.slot)] = std::move(o);
   }
-  w->objectCount = 5;  // slot 9 lies beyond the count
+  w->objectCount = 5;  // slot 9 lies beyond the count: neither drawn nor marked
   DrawWorld(*w);
   for (const Placed& p : placed) {
     const uint32_t centre = Back(p.x * 32 + 16 - 208, p.y * 32 + 16 - 400);
-    if (p.marked)
-      EXPECT_EQ(centre, SquareColour(899) & 0xFFFFFFu) << "slot " << p.slot;
-    else
-      EXPECT_LT(centre & 0xFF, 8u) << "slot " << p.slot;
+    switch (p.shows) {
+      case kMarker: EXPECT_EQ(centre, SquareColour(899) & 0xFFFFFFu) << "slot " << p.slot; break;
+      case kDark: EXPECT_LT(centre & 0xFF, 8u) << "slot " << p.slot; break;
+      case kItself: EXPECT_NE(centre & 0xFFFFFFu, 0u) << "slot " << p.slot; break;
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-// Drawing of the miner, objects, grains, fluids and ice on the minimap as the world frame
+// Drawing of the miner, the scanner marker, grains, fluids and ice on the minimap as the world frame
 // reaches them (the HUD has its own files). Those that need no more than the world model are
 // drawn here; the rest draw nothing until their own modules land.
 #include <algorithm>
@@ -36,8 +36,6 @@ int PlayerDrawDeath(const player& p) {
   Sprite(p.sprite + kMinerSpriteBase).Draw(x, y, p.facing == 1 ? 1 : 0, 0, 1, 1);
   return 0;
 }
-
-int ObjDraw(obj&, int, int, int, int) { return 0; }
 
 int ObjDrawSpin(const obj& o, int camX, int camY) {
   plat::SetDrawRotation(static_cast<float>((plat::MillisecondClock() / 10) % 360));
