@@ -6,7 +6,7 @@
 #include "world/objects.h"
 #include "world/remote_bombs.h"
 
-using simtest::World;
+using lavatest::World;
 
 TEST(Orbiter, StandsEightCellsLeftOfTheAnchor) {
   special s;

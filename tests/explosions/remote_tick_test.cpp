@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/random.h"
+#include "support/sim_world.h"
 #include "world/input.h"
 #include "world/items.h"
 #include "world/objects.h"
@@ -13,22 +14,10 @@
 
 namespace {
 
-struct Keys : WorldServices {
-  bool bomb = false;
-  int enter = 0;
-  int blasts = 0;
-  bool KeyHeld(int vkey) override { return bomb && vkey == vk::kLeftControl; }
-  int KeyPresses(int vkey) override {
-    if (vkey != vk::kEnter) return 0;
-    const int n = enter;
-    enter = 0;
-    return n;
-  }
-  void PlaySound(int effect) override { blasts += effect == 21 ? 1 : 0; }
-};
+constexpr int kBlastSound = 21;
 
 struct RemoteRun {
-  Keys keys;
+  simworld::RecordingServices keys;
   std::unique_ptr<volcano> w;
   RemoteRun() {
     plat::SetRandomSeed(777);
@@ -44,9 +33,9 @@ struct RemoteRun {
     }
   }
   void Drop() {
-    keys.bomb = true;
+    keys.held = {vk::kLeftControl};
     Tick();
-    keys.bomb = false;
+    keys.held.clear();
     Tick(31);  // the bomb cooldown
   }
 };
@@ -58,14 +47,14 @@ TEST(RemoteBombsInTheTick, PlacedUpToEightThenFiredOldestFirst) {
   for (int i = 0; i < 9; ++i) r.Drop();
   EXPECT_EQ(remotebomb::Count(*r.w), kRemoteBombLimit);  // the ninth is refused
   EXPECT_EQ(r.w->bombsDropped, kRemoteBombLimit);
-  EXPECT_EQ(r.keys.blasts, 0) << "remote bombs wait for the detonator";
+  EXPECT_EQ(r.keys.SoundCount(kBlastSound), 0) << "remote bombs wait for the detonator";
   const obj* first = remotebomb::Placed(*r.w, 0);
   const obj* second = remotebomb::Placed(*r.w, 1);
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->param, 1);
   EXPECT_EQ(second->param, 0);
 
-  r.keys.enter = 1;
+  r.keys.presses[vk::kEnter] = 1;
   r.Tick();
   EXPECT_EQ(first->kind, objkind::kDetonatedBomb);
   EXPECT_EQ(remotebomb::Count(*r.w), kRemoteBombLimit - 1);
@@ -74,15 +63,15 @@ TEST(RemoteBombsInTheTick, PlacedUpToEightThenFiredOldestFirst) {
   // Eight steps later it goes off, and every bomb beside it with it, off the list too. The
   // fired bomb leaves its slot only after its blast, which meets it and sets it off once more.
   r.Tick(12);
-  EXPECT_EQ(r.keys.blasts, kRemoteBombLimit + 1);
+  EXPECT_EQ(r.keys.SoundCount(kBlastSound), kRemoteBombLimit + 1);
   EXPECT_EQ(remotebomb::Count(*r.w), 0);
   EXPECT_NE(r.w->player->endCause, 0) << "the miner stood on the bombs";
 }
 
 TEST(RemoteBombsInTheTick, DetonatingWithNothingPlacedDoesNothing) {
   RemoteRun r;
-  r.keys.enter = 1;
+  r.keys.presses[vk::kEnter] = 1;
   r.Tick(20);
-  EXPECT_EQ(r.keys.blasts, 0);
+  EXPECT_EQ(r.keys.SoundCount(kBlastSound), 0);
   EXPECT_EQ(remotebomb::Count(*r.w), 0);
 }

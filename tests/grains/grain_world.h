@@ -1,39 +1,18 @@
-// A small hand-built world for the grain and ice tests: solid ground everywhere (as a new
-// world reads, but plain dirt rather than rock), a miner at a chosen row, and services that
-// record the sounds the world asks for.
+// The world of the grain, ice and challenge tests: plain solid earth everywhere and the miner
+// at a chosen row.
 #pragma once
-#include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "platform/random.h"
-#include "world/volcano.h"
+#include "support/sim_world.h"
 
 namespace graintest {
 
-struct RecordingServices : WorldServices {
-  std::vector<int> sounds;
-  void PlaySound(int effect) override { sounds.push_back(effect); }
-};
-
-struct World {
-  RecordingServices services;
-  std::unique_ptr<volcano> w;
-
-  explicit World(int gameKind = gamekind::kNormal, int hardMode = 1, int playerRow = 100) {
-    plat::SetRandomSeed(1);
-    w = std::make_unique<volcano>(gameKind, hardMode, -1);
-    w->services = &services;
-    w->player = std::make_unique<player>();
-    w->player->cellX = 1;
-    w->player->cellY = playerRow;
-    Set(0, 0, geo::kCellsX - 1, geo::kCellsY - 1, 1);
+struct World : simworld::SimWorld {
+  explicit World(int gameKind = gamekind::kNormal, int hardMode = 1, int playerRow = 100)
+      : SimWorld(1, gameKind, hardMode) {
+    PlaceMiner(1, playerRow);
+    AllGround();
   }
-  volcano& operator*() { return *w; }
-  volcano* operator->() { return w.get(); }
-
-  void Open(int x0, int y0, int x1, int y1) { Set(x0, y0, x1, y1, 0); }
-  void Ground(int x0, int y0, int x1, int y1) { Set(x0, y0, x1, y1, 1); }
 
   uint8_t& G(int sx, int sy) { return w->grains[geo::SubIndex(sx, sy)]; }
   uint8_t& O(int sx, int sy) { return w->grainOccupancy[geo::SubIndex(sx, sy)]; }
@@ -48,16 +27,6 @@ struct World {
     int n = 0;
     for (size_t i = 0; i < w->grains.size(); ++i) n += w->grains.data()[i];
     return n;
-  }
-
- private:
-  void Set(int x0, int y0, int x1, int y1, uint8_t solid) {
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) {
-        dirt& c = w->Cell(x, y);
-        c = dirt{};
-        c.solid = solid;
-      }
   }
 };
 

@@ -27,7 +27,7 @@ TEST(CollectItem, OwnedItemGivesAHundredPointsAsAnIronPickup) {
   EXPECT_EQ(t->stats[6], 4);
   EXPECT_EQ(t->player->pickupShowing, 1);
   EXPECT_EQ(t->player->pickupItem, 0);
-  EXPECT_EQ(t.services.Count(31), 1);
+  EXPECT_EQ(t.services.UnlockCount(31), 1);
 }
 
 TEST(CollectItem, SacredIconBringsTheJetpackAndFreezesTheItemCount) {
@@ -65,7 +65,7 @@ TEST(CollectItem, FoundFlagsOnlyInLiveRunsAndTheCollection) {
   t->playbackMode = 0;
   for (int n : {1, 6, 7, 8, 9, 0, 15, 16, 17}) t.services.found.insert(n);
   CollectItem(*t, item::kBoots);
-  EXPECT_EQ(t.services.Count(20), 1);
+  EXPECT_EQ(t.services.UnlockCount(20), 1);
 }
 
 TEST(CollectItem, NumbersOutsideTheTableAreIgnored) {
@@ -110,7 +110,7 @@ TEST(RedKills, NormalModeArtifactsAndTheOneDraw) {
       EXPECT_EQ(t->Cell(4, 60).item, -1) << c.kill;
     }
   }
-  EXPECT_EQ(t.services.Count(38), 1);
+  EXPECT_EQ(t.services.UnlockCount(38), 1);
   EXPECT_EQ(t->redKillsThisTick, 9);
 }
 

@@ -29,7 +29,7 @@ TEST(RunChecks, GradeRowsAndEscapeOutcomes) {
     t->creatureAlive = 1;
     RunChecksSecond(*t);
     EXPECT_EQ(t->player->escapeOutcome, c.outcome) << c.s << c.d << c.i;
-    for (int n : c.unlocks) EXPECT_EQ(t.services.Count(n), 1) << n;
+    for (int n : c.unlocks) EXPECT_EQ(t.services.UnlockCount(n), 1) << n;
   }
 }
 
@@ -38,20 +38,20 @@ TEST(RunChecks, DeepWithFewBombsPreemptsTheDepthRow) {
   t->maxDepth = 170;
   t->bombsDropped = 3;
   RunChecksSecond(*t);
-  EXPECT_EQ(t.services.Count(88, true), 1);
-  EXPECT_EQ(t.services.Count(78, true), 0);
+  EXPECT_EQ(t.services.UnlockCount(88, true), 1);
+  EXPECT_EQ(t.services.UnlockCount(78, true), 0);
   t->bombsDropped = 4;
   RunChecksSecond(*t);
-  EXPECT_EQ(t.services.Count(78, true), 1);
+  EXPECT_EQ(t.services.UnlockCount(78, true), 1);
 }
 
 TEST(RunChecks, ScoreRowGivesOnlyTheHighestStep) {
   World t;
   t->score = 350000;
   RunChecksSecond(*t);
-  EXPECT_EQ(t.services.Count(73, true), 1);
-  EXPECT_EQ(t.services.Count(72, true), 0);
-  EXPECT_EQ(t.services.Count(68, true), 0);
+  EXPECT_EQ(t.services.UnlockCount(73, true), 1);
+  EXPECT_EQ(t.services.UnlockCount(72, true), 0);
+  EXPECT_EQ(t.services.UnlockCount(68, true), 0);
 }
 
 TEST(RunChecks, RecordRunWithTheIconWritesItsOwnReplayOnce) {
@@ -63,7 +63,7 @@ TEST(RunChecks, RecordRunWithTheIconWritesItsOwnReplayOnce) {
   RunChecksSecond(*t);
   RunChecksSecond(*t);
   EXPECT_EQ(t->recordRun, 1);
-  EXPECT_EQ(t.services.Count(45), 2);
+  EXPECT_EQ(t.services.UnlockCount(45), 2);
   EXPECT_EQ(t.services.tempReplayScores.size(), 1u);
 
   World eleven;
@@ -72,7 +72,7 @@ TEST(RunChecks, RecordRunWithTheIconWritesItsOwnReplayOnce) {
   EndRun(*eleven, endcause::kEscaped);
   RunChecksSecond(*eleven);
   EXPECT_EQ(eleven->recordRun, 0);
-  EXPECT_EQ(eleven.services.Count(45), 0);
+  EXPECT_EQ(eleven.services.UnlockCount(45), 0);
   EXPECT_TRUE(eleven.services.tempReplayScores.empty());
 }
 
@@ -100,7 +100,7 @@ TEST(RunChecks, IdleAfterTheEndUnlessAbandoned) {
     t->player->endCause = cause;
     t->idleTicks = 601;
     RunChecksSecond(*t);
-    EXPECT_EQ(t.services.Count(39), unlocks);
+    EXPECT_EQ(t.services.UnlockCount(39), unlocks);
   }
 }
 
@@ -113,7 +113,7 @@ TEST(RunChecks, KillChecksAddToTheTotal) {
   t->redKillsThisTick = 3;
   RunKillChecks(*t);
   EXPECT_EQ(t->killTotal, 42);
-  for (int n : {21, 22, 23, 24, 25}) EXPECT_EQ(t.services.Count(n), 1) << n;
+  for (int n : {21, 22, 23, 24, 25}) EXPECT_EQ(t.services.UnlockCount(n), 1) << n;
 }
 
 TEST(RunChecks, FirstGroup) {
@@ -122,12 +122,12 @@ TEST(RunChecks, FirstGroup) {
   t->heartX = 13;
   t->heartY = 105;
   RunChecksFirst(*t);
-  EXPECT_EQ(t.services.Count(35), 1);
+  EXPECT_EQ(t.services.UnlockCount(35), 1);
   t->heartX = 14;
   RunChecksFirst(*t);
-  EXPECT_EQ(t.services.Count(35), 1);
+  EXPECT_EQ(t.services.UnlockCount(35), 1);
   t->lavaBath = 1;
   Escape(t);
   RunChecksFirst(*t);
-  EXPECT_EQ(t.services.Count(32), 1);
+  EXPECT_EQ(t.services.UnlockCount(32), 1);
 }

@@ -5,9 +5,9 @@
 #include "world/lava_flow.h"
 #include "world/world_helpers.h"
 
-using simtest::PeekUnit;
-using simtest::SeedWhoseFirstDraw;
-using simtest::World;
+using lavatest::PeekUnit;
+using lavatest::SeedWhoseFirstDraw;
+using lavatest::World;
 using worldtest::UnitDrawsBetween;
 
 namespace {

@@ -85,7 +85,7 @@ TEST(ObjectRules, EnemyInASolidCellIsKilledAndExplodes) {
 
 TEST(ObjectRules, EnemyInDeadlyLavaTurnsToDebris) {
   World t(16, 40);
-  t.Open(5, 60, 60);
+  t.OpenColumn(5, 60, 60);
   for (int sy = 240; sy < 244; ++sy)
     for (int sx = 20; sx < 24; ++sx) t->lava(sx, sy) = 200;
   obj& e = Spawn(t, 5, 60, objkind::kEnemy);
@@ -97,7 +97,7 @@ TEST(ObjectRules, EnemyInDeadlyLavaTurnsToDebris) {
 
 TEST(ObjectRules, StoppedEnemyTurnsAwayAndBurrowsAfterManyWallHits) {
   World t(16, 40);
-  t.Open(5, 60, 60);
+  t.OpenColumn(5, 60, 60);
   obj& e = Spawn(t, 5, 60, objkind::kEnemy);
   e.age = 100;
   e.wallHits = 17;
@@ -167,8 +167,8 @@ TEST(ObjectRules, OrePickupsScoreCountAndUnlockAtTheirCount) {
   }
   EXPECT_EQ(t->stats[0], 21);
   EXPECT_EQ(t->score, 300);
-  EXPECT_EQ(t.services.Count(0), 1);
-  EXPECT_EQ(t.services.Count(64, true), 1);
+  EXPECT_EQ(t.services.UnlockCount(0), 1);
+  EXPECT_EQ(t.services.UnlockCount(64, true), 1);
   EXPECT_EQ(t->player->pickupShowing, 1);
   struct Case { int kind, points; };
   for (const Case c : {Case{2, 250}, {3, 500}, {4, 750}, {5, 2500}, {6, 1000}}) {
@@ -198,8 +198,8 @@ TEST(ObjectRules, ArtifactAndTreasurePickups) {
   EXPECT_EQ(t->treasureFlag, 1);
   EXPECT_EQ(t->countdownActive, 1);
   EXPECT_EQ(t->player->pickupShowing, 5);
-  EXPECT_EQ(t.services.Count(86, true), 1);
-  EXPECT_EQ(t.services.Count(87, true), 1);
+  EXPECT_EQ(t.services.UnlockCount(86, true), 1);
+  EXPECT_EQ(t.services.UnlockCount(87, true), 1);
   EXPECT_EQ(t.services.SoundCount(45), 1);
   EXPECT_EQ(t->objectSlotsUsed, 2);
   EXPECT_EQ(t->Object(0), nullptr);
@@ -211,7 +211,7 @@ TEST(ObjectRules, HardChestStopsNearTheMinerAndReturnsLater) {
   t->chestState = 2;
   t->chestX = 3;
   t->chestY = 70;
-  t.Open(17, 50, 50);
+  t.OpenColumn(17, 50, 50);
   obj& chest = Spawn(t, 17, 50, objkind::kChest, 1);
   ApplyObjectRules(*t);
   EXPECT_EQ(chest.param, 2);
@@ -245,8 +245,8 @@ TEST(ObjectRules, VisitorGreetsAndLeaves) {
   obj& v = Spawn(t, 10, 50, objkind::kVisitor);
   v.age = 240;
   ApplyObjectRules(*t);
-  EXPECT_EQ(t.services.Count(27), 1);
-  EXPECT_EQ(t.services.Count(85, true), 1);
+  EXPECT_EQ(t.services.UnlockCount(27), 1);
+  EXPECT_EQ(t.services.UnlockCount(85, true), 1);
   v.age = 301;
   ApplyObjectRules(*t);
   EXPECT_EQ(t.Count(objkind::kVisitor), 0);

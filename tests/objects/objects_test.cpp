@@ -11,15 +11,7 @@ template <class F>
 int DrawsMadeBy(F&& f) {
   const int32_t before = plat::RandomState();
   f();
-  const int32_t after = plat::RandomState();
-  plat::SetRandomState(before);
-  int n = 0;
-  while (plat::RandomState() != after && n < 1000) {
-    plat::RandomUnit();
-    ++n;
-  }
-  plat::SetRandomState(after);
-  return n;
+  return simworld::DrawsSince(before);
 }
 }  // namespace
 
@@ -157,8 +149,8 @@ TEST(ObjectMotion, SetSpeedAndAccelerate) {
 
 TEST(ObjectGround, KeepsFootingWhileTheCellOrTheOverhangedSideBlocks) {
   World t(16, 40);
-  t.Open(10, 50, 51);
-  t.Open(11, 51, 51);
+  t.OpenColumn(10, 50, 51);
+  t.OpenColumn(11, 51, 51);
   // Column 10's floor is gone, column 9's (left) still blocks, column 11's (right) is gone.
   struct Case { int subX, falls; };
   const Case cases[] = {{0, 1}, {-81, 0}, {-80, 1}, {81, 1}};
@@ -181,7 +173,7 @@ TEST(ObjectGround, KeepsFootingWhileTheCellOrTheOverhangedSideBlocks) {
 
 TEST(ObjectCollide, WallsFloorAndCeiling) {
   World t(16, 40);
-  t.Open(10, 50, 50);
+  t.OpenColumn(10, 50, 50);
   obj o;
   o.kind = 3;
   o.cellX = 10;
@@ -214,7 +206,7 @@ TEST(ObjectCollide, WallsFloorAndCeiling) {
 
 TEST(ObjectCollide, ObjectOnTheBottomRowRestsOnTheOutsideRock) {
   World t(16, 40);
-  t.Open(10, 743, 743);
+  t.OpenColumn(10, 743, 743);
   obj o;
   o.kind = 3;
   o.cellX = 10;

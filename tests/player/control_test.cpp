@@ -86,7 +86,7 @@ TEST(Control, JumpThrustAndSwim) {
     EXPECT_EQ(m.p().airborne, 1);
     EXPECT_EQ(m.p().jumpCooldown, 3);
     EXPECT_EQ(m.p().subX, 10);
-    EXPECT_EQ(m.keys.Count(2), 1);
+    EXPECT_EQ(m.services.SoundCount(2), 1);
     // in the air Up does nothing more
     ControlPlayer(*m.w);
     EXPECT_EQ(m.p().speedY, -40);
@@ -101,7 +101,7 @@ TEST(Control, JumpThrustAndSwim) {
     EXPECT_EQ(m.p().jetpackThrust, 1);
     ControlPlayer(*m.w);
     EXPECT_EQ(m.p().speedY, -4);
-    EXPECT_TRUE(m.keys.sounds.empty());
+    EXPECT_TRUE(m.services.sounds.empty());
   }
   {  // a ceiling: no jump
     Miner m;
@@ -247,14 +247,14 @@ TEST(Control, BursterReachAndRepeat) {
 
   // The repeat follows bit 10 of the tick's mask, not the keyboard.
   m.p().bursterFrame = 33;
-  m.keys.held = {161};
+  m.services.held = {161};
   Press(m, inputbit::kShift);
   RepeatBurster(*m.w);
   EXPECT_EQ(m.p().bursterFrame, 33);
   Press(m, inputbit::kShift | inputbit::kRightShift);
   RepeatBurster(*m.w);
   EXPECT_EQ(m.p().bursterFrame, 15);
-  EXPECT_TRUE(m.keys.queries.empty());
+  EXPECT_TRUE(m.services.queries.empty());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(TickInput, EachKeySetsItsBit) {
   };
   for (const auto& [key, mask] : table) {
     Miner m;
-    m.keys.held = {key};
+    m.services.held = {key};
     EXPECT_EQ(ReadAndRecord(m), mask) << "key " << key;
   }
 }
@@ -32,25 +32,26 @@ TEST(TickInput, QueriesInTheFixedOrder) {
       {'h', 37}, {'h', 39}, {'h', 38}, {'h', 40}, {'h', 32}, {'h', 162}, {'h', 163}, {'h', 161},
       {'h', 160}, {'h', 83}, {'h', 9}, {'p', 13}, {'p', 73}};
   for (char k : {'Q', 'W', 'E', 'D', 'C', 'X', 'Z', 'A'}) expected.push_back({'h', k});
-  EXPECT_EQ(m.keys.queries, expected);
+  EXPECT_EQ(m.services.queries, expected);
 
   // Left Control and right Shift held: their partners are not asked.
-  m.keys.queries.clear();
-  m.keys.held = {162, 161};
+  m.services.queries.clear();
+  m.services.held = {162, 161};
   ReadInput(*m.w);
-  EXPECT_EQ(std::count(m.keys.queries.begin(), m.keys.queries.end(), std::make_pair('h', 163)), 0);
-  EXPECT_EQ(std::count(m.keys.queries.begin(), m.keys.queries.end(), std::make_pair('h', 160)), 0);
+  const auto& asked = m.services.queries;
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), std::make_pair('h', 163)), 0);
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), std::make_pair('h', 160)), 0);
 }
 
 TEST(TickInput, DetonatePresses) {
   Miner m;
   // Enter twice in one tick: one detonate bit, and nothing left for the next tick.
-  m.keys.presses[13] = 2;
+  m.services.presses[13] = 2;
   EXPECT_EQ(ReadAndRecord(m), 512);
   EXPECT_EQ(ReadAndRecord(m), 0);
   // Enter and I in one tick: I is not asked, so it detonates again on the next tick.
-  m.keys.presses[13] = 1;
-  m.keys.presses[73] = 1;
+  m.services.presses[13] = 1;
+  m.services.presses[73] = 1;
   EXPECT_EQ(ReadAndRecord(m), 512);
   EXPECT_EQ(ReadAndRecord(m), 512);
   EXPECT_EQ(ReadAndRecord(m), 0);
@@ -79,7 +80,7 @@ TEST(TickInput, DirectDigKeys) {
     Miner m;
     m.w->keyLayout = c.layout;
     for (auto [dx, dy] : c.open) m.Open(16 + dx, 20 + dy);
-    m.keys.held = c.held;
+    m.services.held = c.held;
     EXPECT_EQ(ReadAndRecord(m), c.mask) << "layout " << c.layout << " first key " << *c.held.begin();
   }
 }
@@ -97,7 +98,7 @@ TEST(TickInput, IdleCountAndUntouchedIcon) {
     Miner m;
     m.w->idleTicks = 5;
     m.w->iconUntouched = 1;
-    m.keys.held = c.held;
+    m.services.held = c.held;
     ReadInput(*m.w);
     EXPECT_EQ(m.w->idleTicks, c.idle);
     EXPECT_EQ(m.w->iconUntouched, c.untouched);
@@ -106,7 +107,7 @@ TEST(TickInput, IdleCountAndUntouchedIcon) {
 
 TEST(TickInput, RecordingStopsAtTheLimit) {
   Miner m;
-  m.keys.held = {37};
+  m.services.held = {37};
   replayLength = kReplayRecordLimit - 1;
   ReadInput(*m.w);
   EXPECT_EQ(replayLength, kReplayRecordLimit);
@@ -137,7 +138,7 @@ TEST(TickInput, PlaybackLoopsAndCarriesEveryBit) {
     EXPECT_EQ(m.w->input.Mask(), mask);
   }
   EXPECT_EQ(replayCursor, 2);
-  EXPECT_TRUE(m.keys.queries.empty());
+  EXPECT_TRUE(m.services.queries.empty());
   // A cursor outside the buffer starts over instead of reading past it.
   replayCursor = kReplayCapacity;
   PlayBackInput(*m.w);

@@ -104,7 +104,7 @@ TEST(Player, WalkAnimationAndStepSounds) {
     EXPECT_EQ(m.p().walkFrame, t % 24);
     EXPECT_EQ(m.p().sprite, (t % 24) / 3 + 106);
   }
-  EXPECT_EQ(m.keys.Count(1), 2);
+  EXPECT_EQ(m.services.SoundCount(1), 2);
   EXPECT_EQ(m.p().facing, 1);
 }
 
@@ -150,7 +150,7 @@ TEST(Player, AirborneGravityJetpackAndSwimming) {
   m.p().jetpackThrust = 1;
   m.p().jetpackFrame = 0;
   m.p().Update(*m.w);
-  EXPECT_EQ(m.keys.Count(24), 1);
+  EXPECT_EQ(m.services.SoundCount(24), 1);
   EXPECT_EQ(m.p().sprite, 944);
 
   m.p().inWater = 1;
@@ -189,7 +189,7 @@ TEST(Player, BursterFiresRepeatsAndEnds) {
   }
   EXPECT_EQ(frames, 39);
   EXPECT_EQ(results, (std::vector<std::pair<int, int>>{{17, 1}, {33, 2}}));
-  EXPECT_EQ(m.keys.Count(28), 1);
+  EXPECT_EQ(m.services.SoundCount(28), 1);
   EXPECT_EQ(m.p().sprite, 95);
 }
 
@@ -201,7 +201,7 @@ TEST(Player, PickupDisplay) {
     m.p().UpdateOverlay(*m.w);
     sprites.push_back(m.p().sprite);
   }
-  EXPECT_EQ(m.keys.sounds, std::vector<int>{8});
+  EXPECT_EQ(m.services.sounds, std::vector<int>{8});
   EXPECT_EQ(sprites[0], 68);
   EXPECT_EQ(sprites[5], 69);
   EXPECT_EQ(sprites[10], 70);
@@ -235,11 +235,11 @@ TEST(Player, EndAnimations) {
       }
     }
     EXPECT_EQ(first, c.firstCount) << "cause " << c.cause;
-    EXPECT_EQ(m.keys.music, std::vector<OutcomeMusic>{c.music}) << "cause " << c.cause;
+    EXPECT_EQ(m.services.music, std::vector<OutcomeMusic>{c.music}) << "cause " << c.cause;
     const std::vector<int> sounds = c.sound >= 0 ? std::vector<int>{c.sound} : std::vector<int>{};
-    EXPECT_EQ(m.keys.sounds, sounds) << "cause " << c.cause;
+    EXPECT_EQ(m.services.sounds, sounds) << "cause " << c.cause;
     for (int t = 0; t < 5; ++t) m.p().UpdateDeath(*m.w);
-    EXPECT_EQ(m.keys.music.size(), 1u);  // the music starts once
+    EXPECT_EQ(m.services.music.size(), 1u);  // the music starts once
   }
 }
 
@@ -259,12 +259,12 @@ TEST(Player, EscapeMusicWhenTheMinerIsOutOfSight) {
       ++ticks;
     }
     EXPECT_EQ(ticks, 49);  // subY 0 -> -490
-    EXPECT_EQ(m.keys.music, std::vector<OutcomeMusic>{music});
+    EXPECT_EQ(m.services.music, std::vector<OutcomeMusic>{music});
   }
   Miner challenge(1, 0);
   challenge.p().endCause = 3;
   for (int t = 0; t < 70; ++t) challenge.p().UpdateDeath(*challenge.w);
-  EXPECT_EQ(challenge.keys.music, std::vector<OutcomeMusic>{OutcomeMusic::TryAgain});
+  EXPECT_EQ(challenge.services.music, std::vector<OutcomeMusic>{OutcomeMusic::TryAgain});
 }
 
 TEST(Player, CrushedMinerWobblesWithOneDrawPerTick) {

@@ -29,7 +29,7 @@ TEST(CaveIn, UnstableCellOnGroundSettlesInPlace) {
 
 TEST(CaveIn, TimeStopFreezesCaveInsButNotSeenLightConeOrRelease) {
   World t(16, 40);
-  t.Open(10, 43, 44);
+  t.OpenColumn(10, 43, 44);
   t->Cell(10, 42).unstable = 1;
   t->Cell(10, 42).stability = 7;
   t->Cell(12, 41).MakeEmpty();
@@ -50,7 +50,7 @@ TEST(CaveIn, TimeStopFreezesCaveInsButNotSeenLightConeOrRelease) {
 
 TEST(CaveIn, BlockFallsSeveralRowsCarryingItsItemObjectsAndTheMiner) {
   World t(5, 22);
-  t.Open(5, 21, 23);
+  t.OpenColumn(5, 21, 23);
   dirt& block = t->Cell(5, 20);
   block.item = 2;
   block.blasted = 1;
@@ -76,7 +76,7 @@ TEST(CaveIn, BlockFallsSeveralRowsCarryingItsItemObjectsAndTheMiner) {
 
 TEST(CaveIn, BlockLandingOnAnArtifactLosesItsItem) {
   World t;
-  t.Open(5, 21, 21);
+  t.OpenColumn(5, 21, 21);
   t->Cell(5, 20).item = 3;
   t->PlaceArtifact(5, 21, 9);
   CollapseCell(*t, 5, 20);
@@ -91,7 +91,7 @@ TEST(CaveIn, SecondCrushedDiamondCellGivesTheGiftAboveTheMiner) {
   World t(20, 50);
   for (int n = 1; n <= 3; ++n) {
     const int x = 2 * n;
-    t.Open(x, 31, 31);
+    t.OpenColumn(x, 31, 31);
     t->Cell(x, 31).item = 4;
     CollapseCell(*t, x, 30);
     EXPECT_EQ(t->fallingOreCount, n);
@@ -107,7 +107,7 @@ TEST(CaveIn, SecondCrushedDiamondCellGivesTheGiftAboveTheMiner) {
 TEST(CaveIn, GiftForAMinerOnTheTopRowIsDropped) {
   World t(20, 0);
   for (int x : {2, 4}) {
-    t.Open(x, 31, 31);
+    t.OpenColumn(x, 31, 31);
     t->Cell(x, 31).item = 4;
     CollapseCell(*t, x, 30);
   }
@@ -119,20 +119,20 @@ TEST(CaveIn, GiftForAMinerOnTheTopRowIsDropped) {
 TEST(CaveIn, CarryingTheMinerFromHighUpToDeepUnlocksOnce) {
   for (auto [from, unlocks] : {std::pair{10, true}, {20, false}}) {
     World t(7, from);
-    t.Open(7, from - 1, 120);
+    t.OpenColumn(7, from - 1, 120);
     t->Cell(7, from - 2).solid = 1;
     CollapseCell(*t, 7, from - 1);
     EXPECT_EQ(t->player->cellY, 120) << from;
     EXPECT_EQ(t->Cell(7, 120).solid, 1);
     // Every level of the fall that carried the miner from above row 16 asks; unlocking is
     // idempotent.
-    EXPECT_EQ(t.services.Count(29) > 0, unlocks) << from;
+    EXPECT_EQ(t.services.UnlockCount(29) > 0, unlocks) << from;
   }
 }
 
 TEST(CaveIn, LavaSummedWhileCarriedSetsTheCrushFlag) {
   World t(7, 30);
-  t.Open(7, 29, 40);
+  t.OpenColumn(7, 29, 40);
   for (int sy = 4 * 30; sy < 4 * 41; ++sy)
     for (int sx = 28; sx < 32; ++sx) t->lava(sx, sy) = 255;
   CollapseCell(*t, 7, 29);
@@ -142,7 +142,7 @@ TEST(CaveIn, LavaSummedWhileCarriedSetsTheCrushFlag) {
 
 TEST(CaveIn, TheLastRowIsAFloor) {
   World t(16, 700);
-  t.Open(3, 741, 743);
+  t.OpenColumn(3, 741, 743);
   t->Cell(3, 740).item = 1;
   CollapseCell(*t, 3, 740);
   EXPECT_EQ(t->Cell(3, 743).solid, 1);
@@ -166,7 +166,7 @@ TEST(TerrainStep, MinerOnTheLastRowStaysInsideTheGrid) {
 
 TEST(TerrainStep, LooseRockSettlesAboveTheFirstSolidCell) {
   World t(16, 40);
-  t.Open(9, 38, 44);
+  t.OpenColumn(9, 38, 44);
   t->Cell(9, 38).rock = 1;
   TickTerrain(*t);
   EXPECT_EQ(t->Cell(9, 38).rock, 0);
@@ -234,7 +234,7 @@ TEST(TerrainStep, CellsOutsideTheViewStandStill) {
   World t(16, 40);
   t->Cell(10, 100).unstable = 1;
   t->Cell(10, 100).stability = 0;
-  t.Open(10, 101, 101);
+  t.OpenColumn(10, 101, 101);
   TickTerrain(*t);
   EXPECT_EQ(t->Cell(10, 100).solid, 1);
   EXPECT_EQ(t->Cell(10, 100).stability, 0);
@@ -311,10 +311,10 @@ TEST(ViewWindow, FollowsTheCameraWithAnExtraCellWhenUnaligned) {
 
 TEST(TerrainStep, HardModeWarnsTheOpenCellsBelowOfCaveInsAndBombs) {
   World t(16, 40, 1);
-  t.Open(10, 41, 44);
+  t.OpenColumn(10, 41, 44);
   t->Cell(10, 40).unstable = 1;
   t->Cell(10, 40).stability = 400;
-  t.Open(20, 45, 47);
+  t.OpenColumn(20, 45, 47);
   t->Cell(20, 44).crackWarning = 5;  // cleared at the start of the step: nothing passes down
   const int bomb = t->SpawnObject(14, 46, objkind::kLitBomb, 0);
   t->Object(bomb)->age = 10;
@@ -327,7 +327,7 @@ TEST(TerrainStep, HardModeWarnsTheOpenCellsBelowOfCaveInsAndBombs) {
   EXPECT_EQ(t->Cell(13, 47).crackWarning, 761);
 
   World normal(16, 40, 0);
-  normal.Open(10, 41, 44);
+  normal.OpenColumn(10, 41, 44);
   normal->Cell(10, 40).unstable = 1;
   normal->Cell(10, 40).stability = 400;
   TickTerrain(*normal);

@@ -50,7 +50,7 @@ TEST(Tick, DigTakesItsHits) {
     Miner m;
     m.Cell(17, 20).rock = c.rock;
     m.Cell(17, 20).fragile = c.fragile;
-    m.keys.held = {39, 32};
+    m.services.held = {39, 32};
     Ticks(m, 12);
     EXPECT_EQ(m.w->strength, c.strengthAfterOne);
     EXPECT_EQ(m.Cell(17, 20).solid, c.solidAfterOne);
@@ -70,7 +70,7 @@ TEST(Tick, NoPlayerStepOnTheTickThatStartsADig) {
   m.p().shakeHold = 5;
   Ticks(m, 1);
   EXPECT_EQ(m.p().shakeHold, 4);
-  m.keys.held = {39, 32};
+  m.services.held = {39, 32};
   Ticks(m, 1);
   EXPECT_EQ(m.p().actionActive, 1);
   EXPECT_EQ(m.p().shakeHold, 4);
@@ -98,23 +98,23 @@ TEST(Tick, StrengthDrawsAndStartsTheIceruption) {
 TEST(Tick, TimeStopSkipsTheRestOfTheTick) {
   Miner m;
   m.Give(0);
-  m.keys.held = {9};
+  m.services.held = {9};
   Ticks(m, 1);
   ASSERT_EQ(m.w->timeStopped, 1);
-  m.keys.held.clear();
+  m.services.held.clear();
   // 360 ticks stand still, the one that stopped time included: steps 18..24 do not run.
   EXPECT_EQ(m.w->seismograph->index, 0);
   Ticks(m, 359);
   EXPECT_EQ(m.w->seismograph->index, 0);
   EXPECT_EQ(m.w->timeStopped, 1);
-  EXPECT_EQ(m.keys.Count(27), 6);
+  EXPECT_EQ(m.services.SoundCount(27), 6);
   EXPECT_EQ(m.w->ticks, 360);
   Ticks(m, 1);
   EXPECT_EQ(m.w->timeStopped, 0);
   EXPECT_EQ(m.w->seismograph->index, 1);
 
   // The watch recharges by 16 a tick once time runs: 4,096 ticks until it can stop again.
-  m.keys.held = {9};
+  m.services.held = {9};
   Ticks(m, 4096);
   EXPECT_EQ(m.w->timeStopped, 0);
   Ticks(m, 1);
@@ -128,7 +128,7 @@ TEST(Tick, CountdownEndsTheRunThroughTheHalo) {
   m.w->countdownTicks = 61;
   Ticks(m, 2);
   EXPECT_EQ(m.w->countdownTicks, 59);
-  EXPECT_EQ(m.keys.Count(13), 1);
+  EXPECT_EQ(m.services.SoundCount(13), 1);
   Ticks(m, 59);
   EXPECT_EQ(m.p().endCause, 0);
   Ticks(m, 1);
@@ -228,7 +228,7 @@ TEST(Tick, Gifts) {
     Ticks(m, 1);
     EXPECT_EQ(m.w->depthGiftGiven, 1);
     EXPECT_EQ(m.Cell(16, 29).item, cellitem::kArtifact);
-    EXPECT_EQ(m.keys.Count(23), 1);
+    EXPECT_EQ(m.services.SoundCount(23), 1);
   }
   for (bool charge : {false, true}) {  // normal mode: below row 64, the charge or else the torch
     Miner m(0, 0, 16, 65);
