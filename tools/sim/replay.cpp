@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "files/replay_files.h"
+#include "platform/files.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/run.h"
 #include "world/current.h"
@@ -19,6 +20,7 @@ int RunReplay(const SimArgs& args) {
     return 2;
   }
   const std::string path = args[0];
+  RegisterEmbeddedFiles();  // so the built-in demos play by their "incbin::" names
   if (LoadReplay(path, 1) == 0 || !world) {
     std::fprintf(stderr, "magmorra-sim replay: '%s' does not load\n", path.c_str());
     return 1;
