@@ -1,3 +1,4 @@
+#include "app/custom_music.h"
 #include "app/game_services.h"
 #include "app/music_rules.h"
 #include "app/program.h"
@@ -94,7 +95,7 @@ void ChooseMusic(volcano& w) {
   }
   if (p.endCause != 0) return;  // the end-of-run music belongs to the miner's end animation
   if (w.gameKind == 2) {
-    // Custom volcanoes bring their own music (not built yet).
+    UpdateCustomMusic(w);
   } else {
     MusicSituation s;
     s.gameKind = w.gameKind;

@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "world/draw/shell_assets.h"
 #include "world/draw/sprites.h"
+#include "world/custom_world.h"
 #include "world/volcano.h"
 
 namespace {
@@ -28,7 +29,7 @@ void SaveRunReplay(const volcano& w) {
   record.version = 4;
   record.logoFlag = 0;
   record.startItem = w.startItem;
-  record.customVolcanoId = 0;  // custom volcanoes cannot be played yet
+  record.customVolcanoId = w.gameKind == 2 ? CustomVolcanoIdOf(w) : 0;
   SaveReplay(record, kTempReplayPath);
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <system_error>
 
+#include "app/custom_music.h"
+#include "files/custom_volcano.h"
 #include "files/scrambler.h"
 #include "platform/random.h"
 #include "platform/system.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int32_t kMaxRun = 65535;
+constexpr const char* kLongPlainVolcanoPath = "customvolcano.lcn";
 
 bool EndsWith(const std::string& s, const char* suffix) {
   const std::string t(suffix);
@@ -81,9 +84,29 @@ bool WriteScrambled(plat::Bank payload, const std::string& path) {
 
 std::span<const int32_t> ReplayBuffer() { return {replayInput.data(), replayInput.size()}; }
 
-// Commits a whole, valid replay to the game and builds its playback world.
-int StartPlayback(const ReplayData& d, int flag) {
-  if (!ReplayVolcanoAvailable(d.gameKind, d.hasHeader ? d.header.customVolcanoId : 0)) return 0;
+// The definition a custom run's replay is built from: the one loaded last when the replay
+// names it, else a new one read from `file` (its id must be the one named). None when it
+// cannot be had; the shared generator is then left as it was (a new definition draws its
+// default id).
+std::shared_ptr<customvolcano> ReplayVolcano(int32_t id, const std::string& file) {
+  if (id == customVolcanoId) return customVolcano;
+  const int32_t state = plat::RandomState();
+  auto def = std::make_shared<customvolcano>();
+  if (!file.empty() && def->Load(file) && def->id == id) return def;
+  plat::SetRandomState(state);
+  return nullptr;
+}
+
+// Commits a whole, valid replay to the game and builds its playback world. `volcanoFile` is
+// where a custom run's volcano is read from when it is not the one loaded.
+int StartPlayback(const ReplayData& d, int flag, const std::string& volcanoFile) {
+  const int32_t volcanoId = d.hasHeader ? d.header.customVolcanoId : 0;
+  if (!ReplayVolcanoAvailable(d.gameKind, volcanoId)) return 0;
+  std::shared_ptr<customvolcano> def;
+  if (d.gameKind == gamekind::kCustom) {
+    def = ReplayVolcano(volcanoId, volcanoFile);
+    if (!def) return 0;
+  }
   replayLength = d.length;
   gameSeed = d.seed;
   std::copy(d.masks.begin(), d.masks.end(), replayInput.begin());
@@ -98,9 +121,12 @@ int StartPlayback(const ReplayData& d, int flag) {
   replayCursor = 0;
   if (flag == 0) RefreshReplaySlots(0);
   auto w = std::make_unique<volcano>(d.gameKind, d.hard, item);
-  // Custom volcano replays are refused above; once they load, they are built from their
-  // definition instead of generated.
-  w->Generate();
+  if (def) {
+    customVolcano = def;
+    BuildCustomWorld(*w, *def);
+  } else {
+    w->Generate();
+  }
   w->SetPlaybackMode(flag);
   world = std::move(w);
   return 1;
@@ -263,13 +289,16 @@ bool SaveLongPlainReplay(const replayslot& record, const std::string& path) {
 
 int PlayReplayFile(const std::string& path, int flag) {
   const std::optional<ReplayData> d = ReadScrambled(path);
-  return d ? StartPlayback(*d, flag) : 0;
+  if (!d) return 0;
+  const int32_t id = d->header.customVolcanoId;
+  return StartPlayback(*d, flag, customvolcanoheader::FindPath(customVolcanoHeaders, id));
 }
 
 int PlayReplay(const std::string& path, int flag) {
   if (IsScrambledName(path)) return PlayReplayFile(path, flag);
   const std::optional<ReplayData> d = ReadReplayFile(path);
-  return d ? StartPlayback(*d, flag) : 0;
+  // A long plain replay's volcano is the file beside the program.
+  return d ? StartPlayback(*d, flag, kLongPlainVolcanoPath) : 0;
 }
 
 int LoadReplay(const std::string& path, int flag) { return PlayReplay(path, flag); }

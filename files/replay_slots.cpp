@@ -15,8 +15,10 @@ int32_t replaySlotCount = 32;
 std::string ReplaySlotPath(int32_t n) { return "replayslot" + std::to_string(n) + ".kvx"; }
 
 bool ReplayVolcanoAvailable(int32_t gameKind, int32_t customVolcanoId) {
-  // Until custom volcano files can be loaded, no replay that needs one can be played.
-  return gameKind != gamekind::kCustom && customVolcanoId <= 0;
+  // A custom run needs its volcano, and only an installed one can be loaded; a replay of any
+  // kind naming a volcano that is not installed is refused too.
+  if (gameKind == gamekind::kCustom && customVolcanoId <= 0) return false;
+  return customVolcanoId <= 0 || customvolcanoheader::HasId(customVolcanoHeaders, customVolcanoId) != 0;
 }
 
 std::shared_ptr<replayslot> replayslot::CreateDemo(int32_t i) {

@@ -49,7 +49,7 @@ std::string ReplaySlotPath(int32_t n);
 // with "Corrupted data file"; one whose header cannot describe a replay shows as empty.
 void ScanReplaySlots(int all);
 
-// Whether a replay of this game kind naming this custom volcano can be played here. Custom
-// volcanoes cannot be loaded yet, so every game kind 2 replay, and every replay naming a
-// volcano id, is refused; the slot pages show such a replay as unavailable.
+// Whether a replay of this game kind naming this custom volcano can be played here: a custom
+// run (game kind 2) needs its volcano installed, and a replay of any kind that names a volcano
+// (id above 0) needs it installed too; the slot pages show others as unavailable.
 bool ReplayVolcanoAvailable(int32_t gameKind, int32_t customVolcanoId);

@@ -4,15 +4,20 @@
 #include <cctype>
 #include <string>
 
+#include "app/custom_music.h"
+#include "app/program.h"
 #include "files/achievements.h"
 #include "files/custom_volcano.h"
 #include "files/replay_slots.h"
 #include "files/settings_file.h"
+#include "files/volcano_list_entry.h"
 #include "platform/gfx.h"
+#include "platform/random.h"
 #include "platform/system.h"
 #include "screens/menu_framework.h"
 #include "screens/replay_pages.h"
 #include "screens/ui_state.h"
+#include "world/current.h"
 #include "world/draw/shell_assets.h"
 #include "world/draw/sprites.h"
 #include "world/draw/text_block.h"
@@ -64,6 +69,35 @@ void DrawCapturedBackdrop(int s) {
 void Cycle(int32_t& value, int count) {
   ++value;
   if (value >= count) value = 0;
+}
+
+// A live custom game of the definition, on a fresh seed; the menu slides out over it.
+void StartCustomGame(const std::shared_ptr<customvolcano>& def) {
+  uiNextState = command::LeaveMenu;
+  replayLength = 0;
+  replayCursor = 0;
+  gameSeed = plat::MillisecondClock();
+  plat::SetRandomSeed(gameSeed);
+  auto w = std::make_unique<volcano>(gamekind::kCustom, hardMode, chosenStartItem);
+  customVolcano = def;
+  BuildCustomWorld(*w, *def);
+  w->playbackMode = 0;
+  world = std::move(w);
+  AttachWorldToProgram();
+}
+
+// Reads the volcano file of a list entry and starts it. A file that no longer loads starts
+// nothing and leaves the shared generator as it was (a new definition draws its default id).
+void StartCustomVolcanoFile(const customvolcanoheader& h) {
+  const int32_t state = plat::RandomState();
+  auto def = std::make_shared<customvolcano>();
+  std::string why;
+  if (!def->Load(h.path, &why)) {
+    plat::SetRandomState(state);
+    plat::WriteConsoleLine("cannot load custom volcano " + h.path + ": " + why);
+    return;
+  }
+  StartCustomGame(def);
 }
 
 std::string CustomVolcanoTitle(int32_t id) {
@@ -122,9 +156,9 @@ void StartGamePage(int s, int catchUp) {
   DrawMenuButton(-s, 325, "VANDREL VOLCANOES...", page::CustomVolcanoes, catchUp);
   std::string quick = CustomVolcanoTitle(customVolcanoId);
   if (quick.empty()) quick = "<MOST RECENT>";
-  // Playing the most recent custom volcano again needs one loaded; until then the click is
-  // ignored.
-  DrawActionButton(-s, 360, quick, catchUp);
+  // Plays the volcano loaded last again without reading its file; ignored until one is loaded.
+  if (DrawActionButton(-s, 360, quick, catchUp) && customVolcanoId > 0 && customVolcano)
+    StartCustomGame(customVolcano);
   DrawMenuButton(-s, 430, "BACK", page::TitleRequested, catchUp);
 }
 
@@ -290,10 +324,13 @@ void HandleMenuPage(int catchUp) {
 
 void DrawCustomVolcanoes(int x, int y, int catchUp) {
   if (catchUp == 1) return;
-  (void)x;
-  (void)y;
-  // The list entries of installed volcanoes are drawn by the volcano list entry; with no
-  // volcano files readable the list is always empty.
+  plat::SetClipRect(0, 0, plat::kScreenWidth, kListBottom);
+  int row = y;
+  for (const auto& h : customVolcanoHeaders) {
+    if (h && -140 < row && row < 440 && DrawVolcanoEntry(x, row, *h) != 0 && uiNextState == 0)
+      StartCustomVolcanoFile(*h);
+    row += 140;
+  }
   plat::SetClipRect(0, 0, plat::kScreenWidth, plat::kScreenHeight);
   plat::SetDrawColour(0, 255, 255);
   plat::DrawLineSegment(0, kListBottom, plat::kScreenWidth, kListBottom);

@@ -1,14 +1,6 @@
-// Operations of the custom worlds that the game tick calls and that no module has declared
-// yet. The bodies are weak stand-ins that draw nothing: the real definitions replace them at
-// link time.
+// Operations of the custom worlds that the game tick calls; they now live with the custom
+// worlds and their fluids.
 #pragma once
 
-class volcano;
-
-// The light around the miner in a custom world.
-int SetCustomPlayerLight(volcano& w);
-// Water and gas at a cell of a custom world (0 elsewhere).
-int WaterAtCell(const volcano& w, int x, int y, int subX, int subY);
-int GasAtCell(const volcano& w, int x, int y, int subX, int subY);
-// The row from which a custom world's iceruption starts (worked out per world).
-int CustomIceruptionDepth(const volcano& w);
+#include "world/custom_world.h"  // SetCustomPlayerLight, CustomIceruptionDepth
+#include "world/fluids.h"        // WaterAtCell, GasAtCell

@@ -1,11 +1,5 @@
-// The custom worlds' fluid operations the terrain step calls, which come with the custom
-// volcano fluids later. Their bodies here are weak do-nothing stand-ins: the real definitions
-// replace them at link time.
+// The custom worlds' fluid operations the terrain step calls; they now live with the fluids.
 #pragma once
 
+#include "world/fluids.h"  // StepFluids, SeedCellGasTop
 #include "world/miner_pending.h"  // WaterAtCell, GasAtCell
-
-class volcano;
-
-int StepFluids(volcano& w, int topRow, int bottomRow);
-int SeedCellGasTop(volcano& w, int x, int y);

@@ -1,0 +1,116 @@
+// Starting custom volcanoes from the menus: the list page reads the clicked file, the start
+// page's quick start replays the volcano loaded last without reading it again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "custom_volcano/volcano_writer.h"
+#include "files/custom_volcano.h"
+#include "menus/menus_fixture.h"
+#include "platform/random.h"
+#include "replay/replay_fixture.h"
+#include "screens/menu_pages.h"
+#include "world/custom_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CustomMenu : public menutest::MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    old_ = fs::current_path();
+    std::string tmpl = (fs::temp_directory_path() / "mz-custom-menu-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    fs::current_path(dir_);
+    customVolcanoHeaders.clear();
+    customVolcano.reset();
+    customVolcanoId = 0;
+    gameKind = 0;
+  }
+  void TearDown() override {
+    customVolcanoHeaders.clear();
+    customVolcano.reset();
+    customVolcanoId = 0;
+    fs::current_path(old_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    MenuTest::TearDown();
+  }
+  static void Install(int32_t id, const std::string& name) {
+    volcanotest::FileSpec spec;
+    spec.v = customvolcano(id);
+    spec.v.title = "Volcano " + std::to_string(id);
+    spec.v.layers.assign(2, customvolcano::Layer{});
+    spec.v.layers[1][6] = 300;
+    spec.v.layers[1][11] = 4;
+    spec.musicFlag = 0;
+    replaytest::WriteScrambledPayload(name, volcanotest::Encode(spec).Bytes());
+    auto h = std::make_shared<customvolcanoheader>();
+    ASSERT_TRUE(h->Load(name));
+    customVolcanoHeaders.push_back(h);
+  }
+  // Clicks the n-th entry of the list drawn at (40, 20).
+  static void ClickEntry(int n) {
+    menutest::ClickAt(40 + 200, 20 + 140 * n + 50);
+    DrawCustomVolcanoes(40, 20, 0);
+  }
+  fs::path old_, dir_;
+};
+
+TEST_F(CustomMenu, ListEntryStartsItsVolcano) {
+  Install(501, "a.lcn");
+  Install(502, "b.lcn");
+  ClickEntry(1);
+  ASSERT_TRUE(world);
+  EXPECT_EQ(world->gameKind, gamekind::kCustom);
+  EXPECT_EQ(world->playbackMode, 0);
+  EXPECT_EQ(CustomVolcanoIdOf(*world), 502);
+  EXPECT_EQ(customVolcanoId, 502);
+  EXPECT_EQ(gameKind, gamekind::kCustom);
+  EXPECT_EQ(uiNextState, command::LeaveMenu);
+  EXPECT_EQ(replayLength, 0);
+  ASSERT_TRUE(customVolcano);
+  EXPECT_EQ(customVolcano->id, 502);
+}
+
+TEST_F(CustomMenu, UnreadableFileStartsNothing) {
+  Install(501, "a.lcn");
+  fs::remove("a.lcn");
+  const volcano* before = world.get();
+  plat::SetRandomSeed(77);
+  const int32_t state = plat::RandomState();
+  ClickEntry(0);
+  EXPECT_EQ(world.get(), before);
+  EXPECT_EQ(uiNextState, 0);
+  EXPECT_EQ(customVolcanoId, 0);
+  EXPECT_EQ(plat::RandomState(), state);
+}
+
+TEST_F(CustomMenu, QuickStartPlaysTheLastVolcanoAgain) {
+  Install(501, "a.lcn");
+  const volcano* before = world.get();
+  uiState = page::StartGame;
+  menutest::ClickButton("<MOST RECENT>", 0, 360);
+  UpdateScreens(0);
+  EXPECT_EQ(world.get(), before);  // nothing loaded yet
+  EXPECT_EQ(uiNextState, 0);
+
+  ClickEntry(0);
+  ASSERT_EQ(customVolcanoId, 501);
+  uiNextState = 0;
+  world = menutest::BareWorld(1);
+  fs::remove("a.lcn");  // not read again
+  uiState = page::StartGame;
+  menutest::ClickButton("Volcano 501", 0, 360);
+  UpdateScreens(0);
+  ASSERT_TRUE(world);
+  EXPECT_EQ(world->gameKind, gamekind::kCustom);
+  EXPECT_EQ(CustomVolcanoIdOf(*world), 501);
+  EXPECT_EQ(uiNextState, command::LeaveMenu);
+}
+
+}  // namespace
