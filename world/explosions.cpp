@@ -5,7 +5,7 @@
 #include "world/challenges.h"
 #include "world/grains.h"
 #include "world/items.h"
-#include "world/lava_pending.h"
+#include "world/fluids.h"
 #include "world/objects.h"
 #include "world/remote_bombs.h"
 #include "world/volcano.h"

@@ -3,7 +3,8 @@
 // generator.
 #include "world/grains.h"
 
-#include "world/grains_pending.h"
+#include "world/custom_world.h"
+#include "world/fluids.h"
 #include "world/volcano.h"
 
 namespace {

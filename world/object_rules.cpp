@@ -10,7 +10,7 @@
 #include "world/lava_flow.h"
 #include "world/objects.h"
 #include "world/tables.h"
-#include "world/terrain_pending.h"
+#include "world/fluids.h"
 #include "world/volcano.h"
 
 namespace {

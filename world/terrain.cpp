@@ -4,7 +4,7 @@
 #include "world/grains.h"
 #include "world/items.h"
 #include "world/lava_flow.h"
-#include "world/terrain_pending.h"
+#include "world/fluids.h"
 #include "world/volcano.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "world/objects.h"
 #include "world/player_control.h"
 #include "world/terrain.h"
-#include "world/terrain_pending.h"
+#include "world/fluids.h"
 #include "world/tick.h"
 #include "world/volcano.h"
 

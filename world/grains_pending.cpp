@@ -1,1 +1,0 @@
-#include "world/grains_pending.h"

@@ -1,1 +1,0 @@
-#include "world/lava_pending.h"

@@ -1,1 +1,0 @@
-#include "world/miner_pending.h"

@@ -1,1 +1,0 @@
-#include "world/terrain_pending.h"
