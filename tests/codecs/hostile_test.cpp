@@ -17,7 +17,7 @@ void PutLe(std::vector<uint8_t>& b, size_t at, uint32_t v, int bytes) {
 }
 
 // A BMP with a v3 (40-byte) header, built field by field so tests can break any one.
-struct BmpSpec {
+struct BmpRecipe {
   int32_t width = 4, height = 2;
   uint16_t planes = 1, bpp = 8;
   uint32_t compression = 0;
@@ -61,7 +61,7 @@ constexpr uint32_t kBlack = 0xFF000000, kRed = 0xFFFF0000, kGreen = 0xFF00FF00,
 }  // namespace
 
 TEST(BmpHostile, TheBaseFixtureDecodes) {
-  const std::vector<uint8_t> b = BmpSpec{}.Build();
+  const std::vector<uint8_t> b = BmpRecipe{}.Build();
   DecodedImage img;
   ASSERT_TRUE(plat::DecodeBmp(b.data(), b.size(), img));
   EXPECT_EQ(img.argb, (std::vector<uint32_t>{kBlue, kGreen, kRed, kBlack,
@@ -71,44 +71,44 @@ TEST(BmpHostile, TheBaseFixtureDecodes) {
 TEST(BmpHostile, BrokenHeadersAreRejected) {
   struct Case {
     const char* what;
-    std::function<void(BmpSpec&)> breakIt;
+    std::function<void(BmpRecipe&)> breakIt;
   };
   const Case cases[] = {
-      {"two planes", [](BmpSpec& s) { s.planes = 2; }},
-      {"3 bits per pixel", [](BmpSpec& s) { s.bpp = 3; }},
-      {"unknown compression", [](BmpSpec& s) { s.compression = 9; }},
-      {"zero width", [](BmpSpec& s) { s.width = 0; }},
-      {"negative width", [](BmpSpec& s) { s.width = -4; }},
-      {"zero height", [](BmpSpec& s) { s.height = 0; }},
-      {"lowest int height", [](BmpSpec& s) { s.height = INT32_MIN; }},
-      {"too wide", [](BmpSpec& s) { s.width = plat::kMaxImageSide + 1; }},
-      {"too tall top-down", [](BmpSpec& s) { s.height = -(plat::kMaxImageSide + 1); }},
-      {"largest size, no data", [](BmpSpec& s) { s.width = s.height = plat::kMaxImageSide; }},
-      {"pixels past the end", [](BmpSpec& s) { s.offBits = 100000; }},
-      {"pixels inside the header", [](BmpSpec& s) { s.offBits = 20; }},
-      {"file size beyond the data", [](BmpSpec& s) { s.fileSize = 0x7FFFFFFF; }},
-      {"image size beyond the data", [](BmpSpec& s) { s.imageSize = 0x7FFFFFFF; }},
-      {"huge palette count", [](BmpSpec& s) { s.colorsUsed = 0x40000000; }},
-      {"absurd resolution", [](BmpSpec& s) { s.xppm = 30000000; }},
-      {"index past the palette", [](BmpSpec& s) { s.colorsUsed = 3; s.palette.pop_back(); }},
-      {"one row short", [](BmpSpec& s) { s.pixels.resize(4); }},
-      {"bit fields at 8 bits", [](BmpSpec& s) { s.compression = 3; s.masks = {0xE0, 0x1C, 3}; }},
-      {"gapped mask", [](BmpSpec& s) {
+      {"two planes", [](BmpRecipe& s) { s.planes = 2; }},
+      {"3 bits per pixel", [](BmpRecipe& s) { s.bpp = 3; }},
+      {"unknown compression", [](BmpRecipe& s) { s.compression = 9; }},
+      {"zero width", [](BmpRecipe& s) { s.width = 0; }},
+      {"negative width", [](BmpRecipe& s) { s.width = -4; }},
+      {"zero height", [](BmpRecipe& s) { s.height = 0; }},
+      {"lowest int height", [](BmpRecipe& s) { s.height = INT32_MIN; }},
+      {"too wide", [](BmpRecipe& s) { s.width = plat::kMaxImageSide + 1; }},
+      {"too tall top-down", [](BmpRecipe& s) { s.height = -(plat::kMaxImageSide + 1); }},
+      {"largest size, no data", [](BmpRecipe& s) { s.width = s.height = plat::kMaxImageSide; }},
+      {"pixels past the end", [](BmpRecipe& s) { s.offBits = 100000; }},
+      {"pixels inside the header", [](BmpRecipe& s) { s.offBits = 20; }},
+      {"file size beyond the data", [](BmpRecipe& s) { s.fileSize = 0x7FFFFFFF; }},
+      {"image size beyond the data", [](BmpRecipe& s) { s.imageSize = 0x7FFFFFFF; }},
+      {"huge palette count", [](BmpRecipe& s) { s.colorsUsed = 0x40000000; }},
+      {"absurd resolution", [](BmpRecipe& s) { s.xppm = 30000000; }},
+      {"index past the palette", [](BmpRecipe& s) { s.colorsUsed = 3; s.palette.pop_back(); }},
+      {"one row short", [](BmpRecipe& s) { s.pixels.resize(4); }},
+      {"bit fields at 8 bits", [](BmpRecipe& s) { s.compression = 3; s.masks = {0xE0, 0x1C, 3}; }},
+      {"gapped mask", [](BmpRecipe& s) {
          s.bpp = 16; s.compression = 3; s.palette.clear(); s.masks = {0xF00F, 0x0F0, 0x0F00};
          s.pixels.assign(16, 0); }},
-      {"empty colour mask", [](BmpSpec& s) {
+      {"empty colour mask", [](BmpRecipe& s) {
          s.bpp = 16; s.compression = 3; s.palette.clear(); s.masks = {0xFF00, 0xFF, 0};
          s.pixels.assign(16, 0); }},
-      {"mask wider than the pixel", [](BmpSpec& s) {
+      {"mask wider than the pixel", [](BmpRecipe& s) {
          s.bpp = 16; s.compression = 3; s.palette.clear(); s.masks = {0xF800, 0x7E0, 0x1F0000};
          s.pixels.assign(16, 0); }},
-      {"RLE8 at 4 bits", [](BmpSpec& s) { s.bpp = 4; s.compression = 1; }},
-      {"RLE top-down", [](BmpSpec& s) { s.compression = 1; s.height = -2; s.pixels = {0, 1}; }},
+      {"RLE8 at 4 bits", [](BmpRecipe& s) { s.bpp = 4; s.compression = 1; }},
+      {"RLE top-down", [](BmpRecipe& s) { s.compression = 1; s.height = -2; s.pixels = {0, 1}; }},
   };
   for (const Case& c : cases) {
-    BmpSpec spec;
-    c.breakIt(spec);
-    const std::vector<uint8_t> b = spec.Build();
+    BmpRecipe recipe;
+    c.breakIt(recipe);
+    const std::vector<uint8_t> b = recipe.Build();
     DecodedImage img;
     EXPECT_FALSE(plat::DecodeBmp(b.data(), b.size(), img)) << c.what;
     EXPECT_TRUE(img.argb.empty()) << c.what;
@@ -142,11 +142,11 @@ TEST(BmpHostile, RleStreams) {
       {"nibble run past the row end", 2, {5, 0x11}, false, {}},
   };
   for (const Case& c : cases) {
-    BmpSpec spec;
-    spec.compression = c.compression;
-    spec.bpp = c.compression == 2 ? 4 : 8;
-    spec.pixels = c.stream;
-    const std::vector<uint8_t> b = spec.Build();
+    BmpRecipe recipe;
+    recipe.compression = c.compression;
+    recipe.bpp = c.compression == 2 ? 4 : 8;
+    recipe.pixels = c.stream;
+    const std::vector<uint8_t> b = recipe.Build();
     DecodedImage img;
     EXPECT_EQ(plat::DecodeBmp(b.data(), b.size(), img), c.ok) << c.what;
     EXPECT_EQ(img.argb, c.want) << c.what;
@@ -163,7 +163,7 @@ TEST(AllDecoders, TruncatedAndCorruptedFilesStayInBounds) {
   std::vector<std::pair<const char*, std::vector<uint8_t>>> files;
   files.push_back({"bmp24", plat::EncodeBmp24(w, h, px.data())});
   {
-    BmpSpec rle;
+    BmpRecipe rle;
     rle.compression = 1;
     rle.pixels = {2, 1, 0, 0, 0, 4, 1, 2, 3, 0, 0, 1};
     files.push_back({"rle8", rle.Build()});

@@ -98,39 +98,39 @@ class VolcanoFolder : public ::testing::Test {
 };
 
 TEST(CustomVolcanoLoad, EveryFieldAndElementComesBack) {
-  FileSpec spec;
-  spec.v = Sample();
+  FileRecipe recipe;
+  recipe.v = Sample();
   customvolcano loaded(1);
   std::string why;
-  ASSERT_TRUE(loaded.Decode(Encode(spec), &why)) << why;
-  ExpectSameDefinition(loaded, spec.v);
+  ASSERT_TRUE(loaded.Decode(Encode(recipe), &why)) << why;
+  ExpectSameDefinition(loaded, recipe.v);
   // The Add operations were called without counting: counts are the numbers read.
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(loaded.counts[k], spec.v.counts[k]) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(loaded.counts[k], recipe.v.counts[k]) << k;
   EXPECT_EQ(loaded.counts[15], 77);
   // A buffer stored with size 0 is an empty buffer, not a missing one.
   ASSERT_NE(loaded.banks[0], nullptr);
   EXPECT_EQ(loaded.banks[0]->Size(), 0u);
 
   customvolcanoheader h;
-  ASSERT_TRUE(h.Decode(Encode(spec), &why)) << why;
+  ASSERT_TRUE(h.Decode(Encode(recipe), &why)) << why;
   EXPECT_EQ(std::tie(h.id, h.seed, h.title, h.subtitle, h.headerNumber, h.versionText),
-            std::tie(spec.v.id, spec.v.seed, spec.v.title, spec.v.subtitle, spec.v.headerNumber,
-                     spec.v.versionText));
-  EXPECT_EQ(h.challengeWords, spec.v.challengeWords);
-  EXPECT_EQ(h.challengeNumbers, spec.v.challengeNumbers);
+            std::tie(recipe.v.id, recipe.v.seed, recipe.v.title, recipe.v.subtitle, recipe.v.headerNumber,
+                     recipe.v.versionText));
+  EXPECT_EQ(h.challengeWords, recipe.v.challengeWords);
+  EXPECT_EQ(h.challengeNumbers, recipe.v.challengeNumbers);
 }
 
 TEST(CustomVolcanoLoad, LoadReplacesListsAndLayersButOnlyAStoredMusicReplacesTheMusic) {
-  FileSpec spec;
-  spec.v.layers.clear();
-  spec.v.music = BankOf({1, 2, 3});
+  FileRecipe recipe;
+  recipe.v.layers.clear();
+  recipe.v.music = BankOf({1, 2, 3});
   struct Case { int32_t flag; std::vector<uint8_t> music; };
   // Any flag other than 0 means a music buffer follows; 0 keeps what the definition had.
   for (const Case& c : {Case{0, {0xAA}}, Case{1, {1, 2, 3}}, Case{5, {1, 2, 3}}, Case{-1, {1, 2, 3}}}) {
-    spec.musicFlag = c.flag;
+    recipe.musicFlag = c.flag;
     customvolcano v = Sample();
     v.music = BankOf({0xAA});
-    ASSERT_TRUE(v.Decode(Encode(spec))) << c.flag;
+    ASSERT_TRUE(v.Decode(Encode(recipe))) << c.flag;
     EXPECT_EQ(BytesOf(v.music), c.music) << c.flag;
     EXPECT_TRUE(v.layers.empty());
     EXPECT_TRUE(v.colors.empty() && v.msgs.empty() && v.banks.empty() && v.soundReplaces.empty() &&
@@ -138,16 +138,16 @@ TEST(CustomVolcanoLoad, LoadReplacesListsAndLayersButOnlyAStoredMusicReplacesThe
     EXPECT_EQ(v.counts, (std::array<int32_t, kVolcanoCountSlots>{}));
   }
   // Bytes after the music are ignored.
-  plat::Bank longer = Encode(spec);
+  plat::Bank longer = Encode(recipe);
   longer.Bytes().insert(longer.Bytes().end(), {1, 2, 3, 4, 5});
   customvolcano v(1);
   EXPECT_TRUE(v.Decode(longer));
 }
 
 TEST(CustomVolcanoLoad, EveryTruncationIsRefusedAndChangesNothing) {
-  FileSpec spec;
-  spec.v = Sample();
-  const plat::Bank whole = Encode(spec);
+  FileRecipe recipe;
+  recipe.v = Sample();
+  const plat::Bank whole = Encode(recipe);
   const customvolcano before(42);
   for (size_t n = 0; n < whole.Size(); ++n) {
     plat::Bank cut(std::vector<uint8_t>(whole.Bytes().begin(), whole.Bytes().begin() + n));
@@ -162,30 +162,30 @@ TEST(CustomVolcanoLoad, EveryTruncationIsRefusedAndChangesNothing) {
 TEST(CustomVolcanoLoad, HostileLengthsCountsAndSizesAreRefused) {
   struct Case {
     const char* name;
-    std::function<void(FileSpec&)> change;
+    std::function<void(FileRecipe&)> change;
     bool headerReads;  // the header part alone is still well formed
   };
   const std::vector<Case> cases = {
-      {"negative title length", [](FileSpec& s) { s.titleLength = -1; }, false},
-      {"title longer than the file", [](FileSpec& s) { s.titleLength = kMax; }, false},
-      {"title over the text cap", [](FileSpec& s) {
+      {"negative title length", [](FileRecipe& s) { s.titleLength = -1; }, false},
+      {"title longer than the file", [](FileRecipe& s) { s.titleLength = kMax; }, false},
+      {"title over the text cap", [](FileRecipe& s) {
          s.v.title.assign(kMaxVolcanoTextBytes + 1, 'x');
        }, false},
-      {"negative layer count", [](FileSpec& s) { s.layerCount = -1; }, true},
-      {"layer count far beyond the file", [](FileSpec& s) { s.layerCount = kMax; }, true},
-      {"one layer more than stored", [](FileSpec& s) {
+      {"negative layer count", [](FileRecipe& s) { s.layerCount = -1; }, true},
+      {"layer count far beyond the file", [](FileRecipe& s) { s.layerCount = kMax; }, true},
+      {"one layer more than stored", [](FileRecipe& s) {
          s.layerCount = static_cast<int32_t>(s.v.layers.size()) + 1;
        }, true},
-      {"no rows per layer", [](FileSpec& s) { s.v.rowsPerLayer = 0; }, true},
-      {"negative rows per layer", [](FileSpec& s) { s.v.rowsPerLayer = kMin; }, true},
-      {"layers deeper than the world", [](FileSpec& s) { s.v.rowsPerLayer = kMaxRowsPerLayer + 1; }, true},
-      {"negative buffer size", [](FileSpec& s) { s.firstBankSize = -4; }, true},
-      {"buffer larger than the file", [](FileSpec& s) { s.firstBankSize = kMax; }, true},
-      {"negative music size", [](FileSpec& s) { s.musicSize = kMin; }, true},
-      {"music larger than the file", [](FileSpec& s) { s.musicSize = 5; }, true},
+      {"no rows per layer", [](FileRecipe& s) { s.v.rowsPerLayer = 0; }, true},
+      {"negative rows per layer", [](FileRecipe& s) { s.v.rowsPerLayer = kMin; }, true},
+      {"layers deeper than the world", [](FileRecipe& s) { s.v.rowsPerLayer = kMaxRowsPerLayer + 1; }, true},
+      {"negative buffer size", [](FileRecipe& s) { s.firstBankSize = -4; }, true},
+      {"buffer larger than the file", [](FileRecipe& s) { s.firstBankSize = kMax; }, true},
+      {"negative music size", [](FileRecipe& s) { s.musicSize = kMin; }, true},
+      {"music larger than the file", [](FileRecipe& s) { s.musicSize = 5; }, true},
   };
-  auto run = [](const std::string& name, const FileSpec& spec, bool headerReads) {
-    const plat::Bank payload = Encode(spec);
+  auto run = [](const std::string& name, const FileRecipe& recipe, bool headerReads) {
+    const plat::Bank payload = Encode(recipe);
     customvolcano v(42);
     std::string why;
     EXPECT_FALSE(v.Decode(payload, &why)) << name;
@@ -196,27 +196,27 @@ TEST(CustomVolcanoLoad, HostileLengthsCountsAndSizesAreRefused) {
     EXPECT_EQ(h.Decode(payload), headerReads) << name;
   };
   for (const Case& c : cases) {
-    FileSpec spec;
-    spec.v = Sample();
-    c.change(spec);
-    run(c.name, spec, c.headerReads);
+    FileRecipe recipe;
+    recipe.v = Sample();
+    c.change(recipe);
+    run(c.name, recipe, c.headerReads);
   }
   // Every element count: negative, beyond any file, and one more than stored.
   for (int k = 0; k < 6; ++k) {
     for (int32_t count : {-1, kMin, kMax, Sample().counts[k] + 1}) {
-      FileSpec spec;
-      spec.v = Sample();
-      spec.v.counts[k] = count;
-      run("count " + std::to_string(k) + " = " + std::to_string(count), spec, true);
+      FileRecipe recipe;
+      recipe.v = Sample();
+      recipe.v.counts[k] = count;
+      run("count " + std::to_string(k) + " = " + std::to_string(count), recipe, true);
     }
   }
   // The caps are what they claim: the largest legal title and rows per layer load.
-  FileSpec spec;
-  spec.v = Sample();
-  spec.v.title.assign(kMaxVolcanoTextBytes, 'x');
-  spec.v.rowsPerLayer = kMaxRowsPerLayer;
+  FileRecipe recipe;
+  recipe.v = Sample();
+  recipe.v.title.assign(kMaxVolcanoTextBytes, 'x');
+  recipe.v.rowsPerLayer = kMaxRowsPerLayer;
   customvolcano v(1);
-  EXPECT_TRUE(v.Decode(Encode(spec)));
+  EXPECT_TRUE(v.Decode(Encode(recipe)));
 }
 
 TEST(CustomVolcanoLoad, ConstructionDrawsTheDefaultIdOnce) {
@@ -228,8 +228,8 @@ TEST(CustomVolcanoLoad, ConstructionDrawsTheDefaultIdOnce) {
   EXPECT_EQ(v.id, expected);
   EXPECT_EQ(plat::RandomState(), after);
   // Loading draws nothing more.
-  FileSpec spec;
-  ASSERT_TRUE(v.Decode(Encode(spec)));
+  FileRecipe recipe;
+  ASSERT_TRUE(v.Decode(Encode(recipe)));
   EXPECT_EQ(plat::RandomState(), after);
 }
 
@@ -265,10 +265,10 @@ TEST(CustomVolcanoLoad, PrepareDecodesTheTrackOrLeavesNone) {
 TEST_F(VolcanoFolder, ListsOnlyUsableRegularFilesWithTheExactExtension) {
   fs::create_directories("volcanoes/d.lcn");
   auto make = [](const std::string& name, int32_t id, const std::string& title) {
-    FileSpec spec;
-    spec.v.id = id;
-    spec.v.title = title;
-    WriteVolcanoFile("volcanoes/" + name, spec);
+    FileRecipe recipe;
+    recipe.v.id = id;
+    recipe.v.title = title;
+    WriteVolcanoFile("volcanoes/" + name, recipe);
   };
   make("a.lcn", 10, "first");
   make("b.txt", 11, "not listed");
@@ -276,7 +276,7 @@ TEST_F(VolcanoFolder, ListsOnlyUsableRegularFilesWithTheExactExtension) {
   make("x.lcnz", 13, "longer extension");
   make("z.lcn", 10, "same id, later");
   // Readable header, but a body that could never be played.
-  FileSpec broken;
+  FileRecipe broken;
   broken.v.id = 14;
   broken.layerCount = 1000;
   WriteVolcanoFile("volcanoes/e.lcn", broken);
@@ -324,13 +324,13 @@ TEST_F(VolcanoFolder, LookupsAnswerFromTheFirstHeaderWithTheId) {
 }
 
 TEST_F(VolcanoFolder, WholeFileLoadsThroughItsScrambledForm) {
-  FileSpec spec;
-  spec.v = Sample();
-  WriteVolcanoFile("v.lcn", spec);
+  FileRecipe recipe;
+  recipe.v = Sample();
+  WriteVolcanoFile("v.lcn", recipe);
   customvolcano v(1);
   std::string why;
   ASSERT_TRUE(v.Load("v.lcn", &why)) << why;
-  ExpectSameDefinition(v, spec.v);
+  ExpectSameDefinition(v, recipe.v);
 
   // Unreadable paths are refused with a reason, changing nothing.
   fs::create_directory("dir.lcn");
@@ -352,8 +352,8 @@ TEST_F(VolcanoFolder, ADamagedFileEndsTheProgram) {
   // Forked, not re-run: a re-run child would make a folder of its own that nothing removes.
   GTEST_FLAG_SET(death_test_style, "fast");
   fs::create_directory("volcanoes");
-  FileSpec spec;
-  plat::Bank b = Encode(spec);
+  FileRecipe recipe;
+  plat::Bank b = Encode(recipe);
   ScrambleBank(b);
   b.Bytes()[9] ^= 0x04;
   WriteFile("volcanoes/a.lcn", b.Bytes());

@@ -31,26 +31,26 @@ struct Writer {
   }
 };
 
-struct FileSpec {
+struct FileRecipe {
   customvolcano v{7};
   int32_t musicFlag = 1;  // the music (or an empty buffer) follows when not 0
   // Stored in place of the true value when set.
   std::optional<int32_t> titleLength, layerCount, musicSize, firstBankSize;
 };
 
-// The payload of spec; counts are written as they stand in spec.v, the lists as they are.
-inline plat::Bank Encode(const FileSpec& spec) {
-  const customvolcano& v = spec.v;
+// The payload of recipe; counts are written as they stand in recipe.v, the lists as they are.
+inline plat::Bank Encode(const FileRecipe& recipe) {
+  const customvolcano& v = recipe.v;
   Writer w;
   w.Int(v.id);
   w.Int(v.seed);
-  w.Text(v.title, spec.titleLength);
+  w.Text(v.title, recipe.titleLength);
   w.Text(v.subtitle);
   w.Int(v.headerNumber);
   w.Text(v.versionText);
   w.Raw({v.challengeWords.begin(), v.challengeWords.end()});
   for (int32_t n : v.challengeNumbers) w.Int(n);
-  w.Int(spec.layerCount.value_or(static_cast<int32_t>(v.layers.size())));
+  w.Int(recipe.layerCount.value_or(static_cast<int32_t>(v.layers.size())));
   for (const auto& row : v.layers)
     for (int32_t c : row) w.Int(c);
   w.Int(v.rowsPerLayer);
@@ -76,7 +76,7 @@ inline plat::Bank Encode(const FileSpec& spec) {
     for (int32_t x : {m.param3, m.param4, m.param5}) w.Int(x);
   }
   for (size_t i = 0; i < v.banks.size(); ++i)
-    w.Sized(v.banks[i], i == 0 ? spec.firstBankSize : std::nullopt);
+    w.Sized(v.banks[i], i == 0 ? recipe.firstBankSize : std::nullopt);
   for (const auto& s : v.soundReplaces) {
     w.Int(s.id);
     w.Sized(s.sound);
@@ -90,8 +90,8 @@ inline plat::Bank Encode(const FileSpec& spec) {
     w.Sized(a.music);
     for (int32_t x : {a.startRow, a.hysteresisRows, a.param3, a.param4}) w.Int(x);
   }
-  w.Int(spec.musicFlag);
-  if (spec.musicFlag != 0) w.Sized(v.music, spec.musicSize);
+  w.Int(recipe.musicFlag);
+  if (recipe.musicFlag != 0) w.Sized(v.music, recipe.musicSize);
   return plat::Bank(std::move(w.bytes));
 }
 
@@ -147,8 +147,8 @@ inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes
 }
 
 // The file as the game finds it: the payload scrambled.
-inline void WriteVolcanoFile(const std::string& path, const FileSpec& spec) {
-  plat::Bank b = Encode(spec);
+inline void WriteVolcanoFile(const std::string& path, const FileRecipe& recipe) {
+  plat::Bank b = Encode(recipe);
   ScrambleBank(b);
   WriteFile(path, b.Bytes());
 }

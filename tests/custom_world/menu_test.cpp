@@ -41,14 +41,14 @@ class CustomMenu : public menutest::MenuTest {
     MenuTest::TearDown();
   }
   static void Install(int32_t id, const std::string& name) {
-    volcanotest::FileSpec spec;
-    spec.v = customvolcano(id);
-    spec.v.title = "Volcano " + std::to_string(id);
-    spec.v.layers.assign(2, customvolcano::Layer{});
-    spec.v.layers[1][6] = 300;
-    spec.v.layers[1][11] = 4;
-    spec.musicFlag = 0;
-    replaytest::WriteScrambledPayload(name, volcanotest::Encode(spec).Bytes());
+    volcanotest::FileRecipe recipe;
+    recipe.v = customvolcano(id);
+    recipe.v.title = "Volcano " + std::to_string(id);
+    recipe.v.layers.assign(2, customvolcano::Layer{});
+    recipe.v.layers[1][6] = 300;
+    recipe.v.layers[1][11] = 4;
+    recipe.musicFlag = 0;
+    replaytest::WriteScrambledPayload(name, volcanotest::Encode(recipe).Bytes());
     auto h = std::make_shared<customvolcanoheader>();
     ASSERT_TRUE(h->Load(name));
     customVolcanoHeaders.push_back(h);

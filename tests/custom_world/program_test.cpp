@@ -189,10 +189,10 @@ class CustomReplay : public replaytest::ReplayTest {
   }
   // Writes the volcano file and lists it as installed.
   static void Install(const customvolcano& v, const std::string& name) {
-    volcanotest::FileSpec spec;
-    spec.v = v;
-    spec.musicFlag = 0;
-    replaytest::WriteScrambledPayload(name, volcanotest::Encode(spec).Bytes());
+    volcanotest::FileRecipe recipe;
+    recipe.v = v;
+    recipe.musicFlag = 0;
+    replaytest::WriteScrambledPayload(name, volcanotest::Encode(recipe).Bytes());
     auto h = std::make_shared<customvolcanoheader>();
     ASSERT_TRUE(h->Load(name));
     customVolcanoHeaders.push_back(h);
