@@ -19,7 +19,7 @@
 #include "world/objects.h"
 #include "world/player.h"
 #include "world/seismograph.h"
-#include "world/special.h"
+#include "world/orbiter.h"
 #include "world/services.h"
 
 namespace gamekind {

@@ -1,4 +1,4 @@
-#include "world/special.h"
+#include "world/orbiter.h"
 
 #include <cstdint>
 
