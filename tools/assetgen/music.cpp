@@ -1,6 +1,6 @@
 #include "tools/assetgen/music.h"
 
-#include <vorbis/vorbisenc.h>
+#include "platform/audio_encode.h"
 
 #include <algorithm>
 #include <atomic>
@@ -243,76 +243,12 @@ void ComposeTrack(const TrackPlan& p, std::vector<float>& left, std::vector<floa
 
 std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& left, const std::vector<float>& right, int rate,
                                      float quality, int serial) {
-  std::vector<uint8_t> out;
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 2, rate, quality) != 0) {
-    vorbis_info_clear(&vi);
-    return out;
+  std::vector<float> interleaved(2 * left.size());
+  for (size_t i = 0; i < left.size(); ++i) {
+    interleaved[2 * i] = left[i];
+    interleaved[2 * i + 1] = i < right.size() ? right[i] : 0.0f;
   }
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_comment_add_tag(&vc, "ENCODER", "mz-assetgen");
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, serial);
-  auto pageOut = [&](const ogg_page& og) {
-    out.insert(out.end(), og.header, og.header + og.header_len);
-    out.insert(out.end(), og.body, og.body + og.body_len);
-  };
-  {
-    ogg_packet header, comment, code;
-    vorbis_analysis_headerout(&vd, &vc, &header, &comment, &code);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &comment);
-    ogg_stream_packetin(&os, &code);
-    ogg_page og;
-    while (ogg_stream_flush(&os, &og) != 0) pageOut(og);
-  }
-  const size_t chunk = 4096;
-  size_t pos = 0;
-  bool eos = false;
-  while (!eos) {
-    const size_t n = std::min(chunk, left.size() - pos);
-    if (n == 0) {
-      vorbis_analysis_wrote(&vd, 0);
-    } else {
-      float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-      for (size_t i = 0; i < n; ++i) {
-        buf[0][i] = left[pos + i];
-        buf[1][i] = right[pos + i];
-      }
-      vorbis_analysis_wrote(&vd, static_cast<int>(n));
-      pos += n;
-    }
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-      vorbis_analysis(&vb, nullptr);
-      vorbis_bitrate_addblock(&vb);
-      ogg_packet op;
-      while (vorbis_bitrate_flushpacket(&vd, &op)) {
-        ogg_stream_packetin(&os, &op);
-        ogg_page og;
-        while (ogg_stream_pageout(&os, &og) != 0) {
-          pageOut(og);
-          if (ogg_page_eos(&og)) eos = true;
-        }
-      }
-    }
-    if (n == 0) {  // after the end-of-stream call, flush what is left
-      ogg_page og;
-      while (ogg_stream_flush(&os, &og) != 0) pageOut(og);
-      eos = true;
-    }
-  }
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  return out;
+  return plat::EncodeOggVorbis(interleaved, 2, rate, quality, serial);
 }
 
 bool WriteTracks(const std::vector<TrackPlan>& plans, const std::string& outDir) {
