@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -171,8 +172,18 @@ bool WriteTexts(const std::string& dataDir, const std::string& outDir) {
   ok &= WriteOutput(outDir, kAchievementsName,
                     EncodeCryptArray(AchievementEntries(achievements)));
 
-  ok &= WriteOutput(outDir, kTitleReplayName, EncodePlainReplay(ProvisionalReplay(-1)));
-  for (int i = 0; i < kDemoCount; ++i) ok &= WriteOutput(outDir, DemoName(i), EncodePlainReplay(ProvisionalReplay(i)));
+  // Replays recorded by scripts/record-demos.sh from our own simulation are used as they are;
+  // without one, a short scripted replay keeps the program starting.
+  auto replay = [&](const std::string& name, int index) {
+    std::ifstream recorded(dataDir + "/" + name, std::ios::binary);
+    if (recorded) {
+      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(recorded)), std::istreambuf_iterator<char>());
+      return WriteOutput(outDir, name, bytes);
+    }
+    return WriteOutput(outDir, name, EncodePlainReplay(ProvisionalReplay(index)));
+  };
+  ok &= replay(kTitleReplayName, -1);
+  for (int i = 0; i < kDemoCount; ++i) ok &= replay(DemoName(i), i);
   return ok;
 }
 

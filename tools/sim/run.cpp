@@ -242,7 +242,7 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
     bool ok;
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".kvx") == 0)
       ok = WriteReplayFile(record, path);
-    else if (w->gameKind == 0 && w->hardMode == 0)
+    else if ((w->gameKind == 0 && w->hardMode == 0) || o.shortPlain)
       ok = SavePlainReplay(path);
     else  // the short layout has no room for the kind and mode: keep them in the long one
       ok = SaveLongPlainReplay(record, path);
@@ -269,7 +269,7 @@ int RunCommand(const SimArgs& args) {
 
 SimCommandRegistrar reg("run",
                         "--seed N [--kind normal|hard|challenge] [--start-item K] [--key-layout 0|1]"
-                        " (--bot NAME | --masks FILE) [--ticks T] [--every K] [--save-replay FILE] [--out FRAME.png]"
+                        " (--bot NAME | --masks FILE) [--ticks T] [--every K] [--save-replay FILE [--short-plain]] [--out FRAME.png]"
                         " [--trace FROM:TO]"
                         "  a live run through the keyboard path",
                         RunCommand);
@@ -296,6 +296,7 @@ bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& o) {
   o.masksFile = SimOption(args, "--masks", "");
   o.saveReplay = SimOption(args, "--save-replay", "");
   o.frameOut = SimOption(args, "--out", "");
+  o.shortPlain = SimHasFlag(args, "--short-plain");
   o.breakPlaybackAt = SimIntOption(args, "--break-playback-at", 0);
   const std::string trace = SimOption(args, "--trace", "");
   if (!trace.empty() && std::sscanf(trace.c_str(), "%lld:%lld", &o.traceFrom, &o.traceTo) != 2) {

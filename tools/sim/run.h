@@ -16,6 +16,7 @@ struct SimRunOptions {
   std::string bot;        // "name" or "name:arg"
   std::string masksFile;  // lines "COUNT MASK"
   std::string saveReplay;
+  bool shortPlain = false;  // the two-word plain layout even for other kinds (built-in demos)
   std::string frameOut;  // PNG of the frame the game shows after the last tick
   long long ticks = 20000;
   long long every = 1000;
