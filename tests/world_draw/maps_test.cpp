@@ -30,15 +30,15 @@ TEST_F(DrawTest, ViewWindowHas20Or21ColumnsAnd15Or16Rows) {
   // The miner's camera: centred, clamped to the volcano's width and its top.
   player p;
   p.cellX = 16, p.cellY = 4;
-  EXPECT_EQ(CameraX(p), 208);
-  EXPECT_EQ(CameraY(p), 16);
+  EXPECT_EQ(p.CameraX(), 208);
+  EXPECT_EQ(p.CameraY(), 16);
   p.cellX = 0;
-  EXPECT_EQ(CameraX(p), 16);
+  EXPECT_EQ(p.CameraX(), 16);
   p.cellX = 31;
-  EXPECT_EQ(CameraX(p), 368);
+  EXPECT_EQ(p.CameraX(), 368);
   p.shakeOffsetX = -3, p.shakeOffsetY = 2, p.cellY = 20, p.subY = -15;
-  EXPECT_EQ(CameraX(p), 365);
-  EXPECT_EQ(CameraY(p), 400 - 1 + 2);
+  EXPECT_EQ(p.CameraX(), 365);
+  EXPECT_EQ(p.CameraY(), 400 - 1 + 2);
 }
 
 TEST_F(DrawTest, LightMapValues) {

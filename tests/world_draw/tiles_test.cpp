@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "draw_fixture.h"
+#include "world/grains.h"
 #include "world/draw/layer_colors.h"
 
 namespace drawtest {
@@ -85,7 +86,7 @@ TEST_F(DrawTest, GrainFilledNeighbourClosesTheSideOnlyInHardAndCustomWorlds) {
   EXPECT_EQ(IsTileNeighbourSolid(*w, 32, kY), 1);
   EXPECT_EQ(IsTileNeighbourSolid(*w, 5, -1), 1);
   EXPECT_EQ(IsTileNeighbourSolid(*w, 5, 744), 1);
-  EXPECT_EQ(CellGrainFilled(*w, -1, kY), 0);
+  EXPECT_EQ(IsCellGrainFilled(*w, -1, kY), 0);
 }
 
 struct DepthCase {

@@ -22,8 +22,8 @@ constexpr int kMinerSpriteBase = 78;
 
 int PlayerDraw(const player& p) {
   if (p.sprite < 0 || !HasSprite(p.sprite + kMinerSpriteBase)) return 0;
-  const int x = p.cellX * 32 + p.subX / 10 - CameraX(p) - 4;
-  int y = p.cellY * 32 + p.subY / 10 - CameraY(p) - 4;
+  const int x = p.cellX * 32 + p.subX / 10 - p.CameraX() - 4;
+  int y = p.cellY * 32 + p.subY / 10 - p.CameraY() - 4;
   if (p.pickupItem > 0) y -= 4;
   Sprite(p.sprite + kMinerSpriteBase).Draw(x, y, p.facing == 1 ? 1 : 0, 0, 1, 1);
   return 0;
@@ -31,8 +31,8 @@ int PlayerDraw(const player& p) {
 
 int PlayerDrawDeath(const player& p) {
   if (p.sprite < 0 || !HasSprite(p.sprite + kMinerSpriteBase)) return 0;
-  const int x = p.cellX * 32 + p.subX / 10 - CameraX(p) - 4;
-  const int y = p.cellY * 32 + p.subY / 10 - CameraY(p) - 4;
+  const int x = p.cellX * 32 + p.subX / 10 - p.CameraX() - 4;
+  const int y = p.cellY * 32 + p.subY / 10 - p.CameraY() - 4;
   Sprite(p.sprite + kMinerSpriteBase).Draw(x, y, p.facing == 1 ? 1 : 0, 0, 1, 1);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfx.h"
+#include "world/grains.h"
 #include "world/draw/layer_colors.h"
 #include "world/draw/sprites.h"
 #include "world/draw/world_draw.h"
@@ -36,16 +37,6 @@ void DrawRaw(int n, float x, float y) {
 int Clamp255(int v) { return std::clamp(v, 0, 255); }
 
 }  // namespace
-
-int CellGrainFilled(const volcano& w, int x, int y) {
-  if (w.hardMode == 0 && w.gameKind != gamekind::kCustom) return 0;
-  if (!geo::CellInside(x, y)) return 0;
-  int n = 0;
-  for (int j = 0; j < 4; ++j)
-    for (int i = 0; i < 4; ++i)
-      n += w.grainOccupancy[geo::SubIndex(4 * x + i, 4 * y + j)] > 0 ? 1 : 0;
-  return n > 12 ? 1 : 0;
-}
 
 int32_t SetDepthColor(const volcano& w, int y) {
   int r, g, b;
@@ -83,7 +74,7 @@ int IsTileNeighbourSolid(const volcano& w, int x, int y) {
   const dirt& c = w.Cell(x, y);
   if (c.solid != 0) return 1;
   if (c.seen == 0) return 1;
-  return CellGrainFilled(w, x, y);
+  return IsCellGrainFilled(w, x, y);
 }
 
 int ChooseTile(const volcano& w, int x, int y) {
@@ -116,7 +107,7 @@ int DrawCell(volcano& w, int x, int y, int sx, int sy) {
       if (c.light == 0) return 0;
       // A cell about to fall shivers: drawn twice, one pixel apart, on alternate counts.
       const dirt& below = w.Cell(x, y + 1);
-      if (c.stability < 50 && below.solid == 0 && CellGrainFilled(w, x, y + 1) == 0 &&
+      if (c.stability < 50 && below.solid == 0 && IsCellGrainFilled(w, x, y + 1) == 0 &&
           c.stability % 4 < 2)
         DrawSprite(tile, sx + 1, sy);
       plat::SetDrawColour(255, 255, 255);

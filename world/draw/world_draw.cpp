@@ -1,5 +1,6 @@
 // One frame of the world. Lighting is not computed per screen pixel: one plotted pixel per
 // window cell builds each map, and one scaled, filtered draw spreads it over the screen.
+#include "world/grains.h"
 #include "world/draw/world_draw.h"
 
 #include <algorithm>
@@ -233,7 +234,7 @@ void DrawObjects(volcano& w, const ScreenView& v) {
     if (kind == objkind::kCreature && o->param == 1) {
       plat::SetBlendMode(3);
       plat::SetDrawAlpha(0.02f);
-    } else if (kind == objkind::kChest && CellGrainFilled(w, o->cellX, o->cellY) != 0) {
+    } else if (kind == objkind::kChest && IsCellGrainFilled(w, o->cellX, o->cellY) != 0) {
       plat::SetBlendMode(3);
       plat::SetDrawAlpha(0.2f);
     }
@@ -260,16 +261,6 @@ void InitWorldDrawing() {
   if (!fragileMapImage) fragileMapImage = plat::NewImage(kCellMapWidth, kCellMapHeight, 1);
 }
 
-int CameraX(const player& p) {
-  const int x = p.cellX * 32 - 320 + p.subX / 10 + 16;
-  return std::clamp(x, 16, 368) + p.shakeOffsetX;
-}
-
-int CameraY(const player& p) {
-  const int y = p.cellY * 32 - 240 + p.subY / 10;
-  return std::max(y, 16) + p.shakeOffsetY;
-}
-
 ScreenView ScreenView::FromCamera(int camX, int camY) {
   ScreenView v;
   v.camX = camX;
@@ -285,7 +276,7 @@ ScreenView ScreenView::FromCamera(int camX, int camY) {
 
 ScreenView WorldView(const volcano& w) {
   if (!w.player) return ScreenView::FromCamera(16, 16);
-  return ScreenView::FromCamera(CameraX(*w.player), CameraY(*w.player));
+  return ScreenView::FromCamera(w.player->CameraX(), w.player->CameraY());
 }
 
 void BuildCellMaps(volcano& w, const ScreenView& v) {

@@ -23,9 +23,6 @@ constexpr int kCellMapHeight = 18;
 // it too, so a tool or test that forgets cannot crash.
 void InitWorldDrawing();
 
-// The miner's camera: the view's top-left corner in world pixels, shake included.
-int CameraX(const player& p);
-int CameraY(const player& p);
 
 // The cells on screen for a camera: 20 or 21 columns, 15 or 16 rows.
 struct ScreenView {
@@ -62,8 +59,6 @@ int IsTileNeighbourSolid(const volcano& w, int x, int y);
 int32_t SetDepthColor(const volcano& w, int y);
 // Lava of cell (x, y) as additive squares, shifted half a sub-cell right and down.
 void DrawLava(const volcano& w, int x, int y, int camX, int camY);
-// Whether a cell counts as filled with grains (hard mode and custom volcanoes only).
-int CellGrainFilled(const volcano& w, int x, int y);
 
 // ---- drawing of other parts of the game, reached from the frame ----
 int PlayerDraw(const player& p);
