@@ -3,7 +3,8 @@
 #include "app/tick_schedule.h"
 
 // Registers the embedded files, builds every global table while the loading screen shows its
-// six steps, opens the window, starts the first replay, then runs the frame loop forever.
+// six steps, opens the window, starts the first replay, then runs the frame loop until EXIT or
+// until the session is ended from outside (SIGTERM, SIGINT, SIGHUP), which also saves.
 [[noreturn]] void RunProgram();
 
 // Start-up without the frame loop (tools and tests run frames themselves).

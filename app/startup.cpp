@@ -92,5 +92,14 @@ void StartProgram() {
 
 void RunProgram() {
   StartProgram();
-  for (;;) RunFramePass();
+  // Only now, with the stored progress loaded, may an ending session write it back.
+  plat::CatchEndRequests();
+  for (;;) {
+    RunFramePass();
+    // Logging out, a shutdown, Ctrl+C or kill end the game the way its EXIT command does.
+    if (plat::EndRequested()) {
+      WriteSaveFile();
+      plat::EndProgram(0);
+    }
+  }
 }

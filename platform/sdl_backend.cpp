@@ -37,8 +37,8 @@ int GameButton(uint8_t sdlButton) {
 }  // namespace
 
 void SetProcessHints() {
-  // Without this SDL turns SIGINT and SIGTERM into a quit event, which the game ignores,
-  // so neither Ctrl+C nor a timeout could stop it.
+  // Without this SDL turns SIGINT and SIGTERM into a quit event, which the game ignores;
+  // the game catches them itself (CatchEndRequests) to save before it ends.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +73,11 @@ SystemState& Sys() {
   static SystemState s;
   return s;
 }
+
+// Set by the signal handler, read by the frame loop: a handler may do nothing more.
+volatile std::sig_atomic_t endRequested = 0;
+
+void OnEndSignal(int) { endRequested = 1; }
 
 int64_t RealMs() { return (MonotonicNs() - StartNs()) / 1000000; }
 
@@ -297,6 +303,17 @@ void EndProgram(int code) {
   std::fflush(stdout);
   std::exit(code);
 }
+
+void CatchEndRequests() {
+  struct sigaction action {};
+  action.sa_handler = OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  // Restarted calls: a signal must not make a file read or write fail halfway.
+  action.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+}
+
+bool EndRequested() { return endRequested != 0; }
 
 bool OpenWebAddress(const std::string& url) {
   if (url.compare(0, 8, "https://") != 0 || url.size() == 8) return false;

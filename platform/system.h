@@ -53,6 +53,10 @@ void WriteConsoleLine(const std::string& line);
 // Text to standard error, audio closed first, exit code -1.
 [[noreturn]] void FatalError(const std::string& text);
 [[noreturn]] void EndProgram(int code);
+// From this call on SIGTERM, SIGINT and SIGHUP no longer end the process at once: they only
+// raise EndRequested, so that the caller's loop can store what must not be lost and then end.
+void CatchEndRequests();
+bool EndRequested();
 // Opens an https address in the system browser without a shell; false when it cannot.
 bool OpenWebAddress(const std::string& url);
 // The arguments, element 0 being the program's own path.
