@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/input.h"
+#include "platform/letterbox.h"
+#include "platform/x11_full_screen.h"
 
 namespace plat::sdl {
 
@@ -15,6 +18,7 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 bool videoUp = false;
 int textureW = 0, textureH = 0;
+bool coveringDisplay = false;  // full screen done by hand (see CoverDisplay)
 
 void DestroyWindow() {
   if (texture) SDL_DestroyTexture(texture);
@@ -23,6 +27,75 @@ void DestroyWindow() {
   texture = nullptr;
   renderer = nullptr;
   window = nullptr;
+}
+
+bool CreateWindow(const std::string& title, int width, int height) {
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                            height, 0);
+  if (window) renderer = SDL_CreateRenderer(window, -1, 0);  // no vsync: we pace ourselves
+  if (renderer)
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                width, height);
+  if (!texture) {
+    std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
+    DestroyWindow();
+    return false;
+  }
+  textureW = width;
+  textureH = height;
+  coveringDisplay = false;
+  SDL_StopTextInput();
+  return true;
+}
+
+// Full screen without a window manager to grant it: a borderless window as large as the display.
+bool CoverDisplay() {
+  SDL_Rect bounds;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return false;
+  SDL_SetWindowBordered(window, SDL_FALSE);
+  SDL_SetWindowPosition(window, bounds.x, bounds.y);
+  SDL_SetWindowSize(window, bounds.w, bounds.h);
+  SDL_RaiseWindow(window);
+  coveringDisplay = true;
+  return true;
+}
+
+void UncoverDisplay() {
+  const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+  SDL_SetWindowSize(window, textureW, textureH);
+  SDL_SetWindowBordered(window, SDL_TRUE);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  coveringDisplay = false;
+}
+
+bool SetFullScreen(bool on) {
+  if (coveringDisplay) UncoverDisplay();
+  if (!on) return SDL_SetWindowFullscreen(window, 0) == 0;
+  if (WindowManagerDoesFullScreen(window))
+    return SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  return CoverDisplay();
+}
+
+// Window coordinates to game pixels, through the rectangle Show draws the picture in.
+PicturePoint PointerInGame(int x, int y) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return AreaToPicture(LetterboxRect(w, h, textureW, textureH), textureW, textureH, x, y);
+}
+
+void MovePointer(int x, int y) {
+  const PicturePoint p = PointerInGame(x, y);
+  InputMouseMove(p.x, p.y);
+}
+
+// After a size change the picture has moved under a pointer that stood still.
+void RemapStillPointer() {
+  if (SDL_GetMouseFocus() != window) return;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  MovePointer(x, y);
 }
 
 int GameButton(uint8_t sdlButton) {
@@ -65,28 +138,8 @@ void ShutdownVideo() {
 bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) {
   if (!videoUp) return false;
   if (window && (width != textureW || height != textureH)) DestroyWindow();
-  if (!window) {
-    Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              width, height, flags);
-    if (window) renderer = SDL_CreateRenderer(window, -1, 0);  // no vsync: we pace ourselves
-    if (renderer) {
-      // Letterboxes in full screen and maps the mouse back to the game's pixels.
-      SDL_RenderSetLogicalSize(renderer, width, height);
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, width, height);
-    }
-    if (!texture) {
-      std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
-      DestroyWindow();
-      return false;
-    }
-    textureW = width;
-    textureH = height;
-    SDL_StopTextInput();
-    return true;
-  }
-  if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  if (!window && !CreateWindow(title, width, height)) return false;
+  if (!SetFullScreen(fullScreen)) {
     std::fprintf(stderr, "Cannot switch the display mode: %s\n", SDL_GetError());
     return false;
   }
@@ -104,9 +157,15 @@ void SetTitle(const std::string& title) {
 void Show(const uint32_t* argb, int width, int height) {
   if (!texture || width != textureW || height != textureH) return;
   SDL_UpdateTexture(texture, nullptr, argb, width * 4);
+  // The drawable's own size, read every frame: whatever size the window really has now.
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0)
+    SDL_GetWindowSize(window, &outW, &outH);
+  const ScreenRect r = LetterboxRect(outW, outH, width, height);
+  const SDL_Rect target{r.x, r.y, r.w, r.h};
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
   SDL_RenderPresent(renderer);
 }
 
@@ -121,20 +180,21 @@ void PumpEvents() {
                       e.key.repeat != 0);
         break;
       case SDL_MOUSEMOTION:
-        InputMouseMove(e.motion.x, e.motion.y);
+        MovePointer(e.motion.x, e.motion.y);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        InputMouseMove(e.button.x, e.button.y);
+        MovePointer(e.button.x, e.button.y);
         InputMouseButton(GameButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputFocusChanged(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) InputFocusChanged(true);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RemapStillPointer();
         break;
       default:
         // SDL_QUIT and window close requests are ignored: the game ends only through
-        // its own exit command.
+        // its own exit command (or a signal to end the session, see CatchEndRequests).
         break;
     }
   }

@@ -239,6 +239,61 @@ TEST_F(SdlDeathTest, WindowPumpsKeysAndIgnoresCloseRequests) {
       testing::ExitedWithCode(0), "");
 }
 
+// The first window the backend opened (the tests open one per process).
+SDL_Window* GameWindow() {
+  for (Uint32 id = 1; id < 16; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+uint32_t ShownPixel(SDL_Window* window, int x, int y) {
+  uint32_t px = 0;
+  const SDL_Rect at{x, y, 1, 1};
+  SDL_RenderReadPixels(SDL_GetRenderer(window), &at, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+  return px & 0xFFFFFF;
+}
+
+void PointerAt(SDL_Window* window, int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(window);
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+  PresentFrame();
+}
+
+TEST_F(SdlDeathTest, PictureAndPointerFollowTheWindowsRealSize) {
+  EXPECT_EXIT(
+      {
+        StartSdl();
+        if (!OpenDisplay(640, 480, 0, 60)) std::_Exit(4);
+        SDL_Window* window = GameWindow();
+        if (!window) std::_Exit(5);
+        SetDrawColour(255, 255, 255);
+        FillRect(0, 0, 640, 480);
+        // 1000 x 400: the picture is 533 x 400 from x 233, black bars beside it.
+        SDL_SetWindowSize(window, 1000, 400);
+        PresentFrame();
+        if (ShownPixel(window, 100, 200) != 0 || ShownPixel(window, 900, 200) != 0) std::_Exit(6);
+        if (ShownPixel(window, 240, 5) != 0xFFFFFF || ShownPixel(window, 760, 395) != 0xFFFFFF)
+          std::_Exit(7);
+        PointerAt(window, 233 + 266, 200);
+        if (MousePosX() != 320 || MousePosY() != 240) std::_Exit(8);
+        PointerAt(window, 100, 200);  // on a bar: left of the picture, on no button
+        if (MousePosX() >= 0) std::_Exit(9);
+        // Full screen on the driver's 1024 x 768 desktop: the whole area, 1.6 to one.
+        if (!OpenDisplay(640, 480, 32, 60)) std::_Exit(10);
+        FillRect(0, 0, 640, 480);  // reopening cleared the back buffer
+        PresentFrame();
+        if (ShownPixel(window, 1023, 767) != 0xFFFFFF) std::_Exit(11);
+        PointerAt(window, 96, 608);
+        if (MousePosX() != 60 || MousePosY() != 380) std::_Exit(12);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST_F(SdlDeathTest, InterruptAndTerminateStillEndTheProcess) {
   for (int sig : {SIGINT, SIGTERM}) {
     EXPECT_EXIT(
