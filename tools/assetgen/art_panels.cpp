@@ -157,7 +157,7 @@ void PaintCertificate(Canvas& c, int) {
   // the ribbon for the epitaph title, with forked tails folded behind it
   const Rgb tail{170, 170, 170}, tailShade{128, 128, 128}, ribbon{226, 226, 226};
   c.FillPolygon({{52, 123}, {78, 123}, {78, 145}, {52, 145}, {62, 134}}, tail);
-  c.FillPolygon({{552 - 244, 123}, {334, 123}, {324, 134}, {334, 145}, {552 - 244, 145}}, tail);
+  c.FillPolygon({{308, 123}, {334, 123}, {324, 134}, {334, 145}, {308, 145}}, tail);
   c.FillRect(72, 141, 8, 4, tailShade);
   c.FillRect(300, 141, 8, 4, tailShade);
   c.FillRect(76, 119, 228, 24, ribbon);
