@@ -20,6 +20,7 @@
 #include "screens/ui_state.h"
 #include "world/current.h"
 #include "world/draw/world_draw.h"
+#include "world/tick.h"
 #include "world/volcano.h"
 
 namespace panels {
@@ -53,22 +54,22 @@ inline void Frames(int n) {
   for (int i = 0; i < n; ++i) RunFramePass();
 }
 
-// One frame of a menu page, fully slid in, with the pointer at (mx, my).
+// One frame of a menu page, fully slid in, with the pointer at (mx, my) (the frame samples it
+// first).
 inline Scene MenuPage(const std::string& name, int pageNumber, int mx = -100, int my = -100) {
   uiState = pageNumber;
   uiNextState = 0;
   uiSlide = 0;
   plat::InputMouseMove(mx, my);
-  Frames(1);  // the pointer is sampled at the start of a frame
   return {name, contrast::MeasureTexts([] { RunFramePass(); })};
 }
 
-// The title background runs on from where it is: the menu pages over it see it move.
-inline void RunTitleBackground(int frames) {
-  uiState = page::Options;
-  uiNextState = 0;
-  uiSlide = 0;
-  Frames(frames);
+// The title background plays on for a number of ticks, undrawn (drawing is what takes time).
+inline void RunTitleBackground(int ticks) {
+  for (int i = 0; i < ticks; ++i) {
+    TickWorld(*world);
+    TickTerrain(*world);
+  }
 }
 
 // A few replay slots of every kind the slot button writes differently.
@@ -114,7 +115,7 @@ inline std::vector<Scene> MenuScenes() {
   StartOnce();
   std::vector<Scene> scenes;
   for (const bool surface : {true, false}) {
-    RunTitleBackground(surface ? 60 : 600);
+    RunTitleBackground(surface ? 60 : 600);  // its first second, then well underground
     auto add = [&](const std::string& name, int pageNumber, int mx = -100, int my = -100) {
       scenes.push_back(MenuPage(name + (surface ? " (surface)" : " (underground)"), pageNumber, mx, my));
     };
@@ -180,7 +181,7 @@ inline std::vector<Scene> PausedRunScenes() {
   AttachWorldToProgram();
   uiState = command::LeaveMenu;
   uiNextState = 0;
-  Frames(30);
+  Frames(3);
   plat::InputKeyEvent(plat::vk::Escape, true, false);
   Frames(1);
   plat::InputKeyEvent(plat::vk::Escape, false, false);
@@ -194,20 +195,30 @@ inline std::vector<Scene> PausedRunScenes() {
 
 struct EndRun {
   int cause = 5;
-  int gameKind = 0;
-  int hardMode = 0;
+  int gameKind = 0;  // 0 normal, 1 challenge
   int score = 36750;
   std::array<int32_t, 3> grades{1, 3, 5};
   int variant = 0;
 };
 
+// A generated world of a game kind, made once: drawing an end panel changes no world state
+// that a later panel shows.
+inline volcano& EndWorld(int kind) {
+  static std::unique_ptr<volcano> worlds[2];
+  std::unique_ptr<volcano>& w = worlds[kind == 1 ? 1 : 0];
+  if (!w) {
+    StartOnce();
+    plat::SetRandomSeed(11);
+    w = std::make_unique<volcano>(kind, 0, -1);
+    w->Generate();
+    w->playbackMode = 0;
+  }
+  return *w;
+}
+
 // The end panel of a run, fully uncovered.
 inline Scene EndPanel(const std::string& name, const EndRun& e) {
-  StartOnce();
-  plat::SetRandomSeed(11);
-  auto w = std::make_unique<volcano>(e.gameKind, e.hardMode, -1);
-  w->Generate();
-  w->playbackMode = 0;
+  volcano* w = &EndWorld(e.gameKind);
   w->score = e.score;
   w->grades = e.grades;
   w->epitaphVariant = e.variant;
@@ -219,7 +230,9 @@ inline Scene EndPanel(const std::string& name, const EndRun& e) {
   w->player->endCause = e.cause;
   w->player->endAnimTicks = 200;
   w->player->ticksSinceEnd = 200;
-  return {name, contrast::MeasureTexts([&w] { DrawWorld(*w); })};
+  // The gravestone covers the whole screen, so only the certificate needs the world under it.
+  const bool fullScreen = e.cause != 9;
+  return {name, contrast::MeasureTexts([w, fullScreen] { fullScreen ? DrawHud(*w) : DrawWorld(*w); })};
 }
 
 inline std::vector<Scene> EndPanelScenes() {
