@@ -25,6 +25,8 @@
 // - Written back-buffer pixels always carry alpha 0xFF.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/gfx.h"
 
@@ -64,6 +66,12 @@ void MaskPixels(const uint32_t* in, int w, int h, uint32_t* out);
 
 // FNV-1a 64 over a rectangle of the back buffer (tests and tools).
 uint64_t HashBackBuffer(int x, int y, int w, int h);
+
+// Sees every DrawString before it draws, with the draw state current; returning false skips
+// the string. Lets a test measure what lies under each text of a rendered screen. None by
+// default; an empty function removes it.
+using TextDrawHook = std::function<bool(const std::string& text, float x, float y)>;
+void SetTextDrawHook(TextDrawHook hook);
 
 // The three image paths, exposed so a test can hold the fast ones against the general one.
 enum class ImagePath { Auto, General };

@@ -14,11 +14,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/builtin_font.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/gfx_internal.h"
 
 namespace plat {
 namespace {
@@ -207,7 +209,19 @@ void SetTextFont(const FontPtr& font) { g_currentFont = font; }
 
 FontPtr GetTextFont() { return g_currentFont; }
 
+namespace {
+
+gfx::TextDrawHook& TextHook() {
+  static gfx::TextDrawHook hook;
+  return hook;
+}
+
+}  // namespace
+
+void gfx::SetTextDrawHook(TextDrawHook hook) { TextHook() = std::move(hook); }
+
 void DrawString(const std::string& text, float x, float y) {
+  if (TextHook() && !TextHook()(text, x, y)) return;
   Font* font = g_currentFont.get();
   int64_t pen = 0;
   for (const char ch : text) {

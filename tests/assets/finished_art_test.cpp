@@ -1,6 +1,7 @@
 // Properties of the finished art that the game's drawing relies on: terrain tiles that join
-// their neighbours, neutral greys where the game tints, and a miner who faces right and
-// stands on his cell's floor.
+// their neighbours, neutral greys where the game tints, a miner who faces right and stands on
+// his cell's floor, a class glow that keeps to its letter and a seismograph case made for its
+// tint.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,4 +111,39 @@ TEST(FinishedArt, MinerFacesRightAndStandsOnTheFloor) {
       EXPECT_LE(lowest, 37) << "frame " << n << " sinks";
       EXPECT_GT(lampX, 20) << "frame " << n << " faces left";
     }
+}
+
+// The class letters stand 30 pixels apart and the game draws the glow of an "X" opaque once
+// before adding it four times: painted further than 13 pixels from its centre it would cover
+// the letter drawn before it.
+TEST(FinishedArt, ClassGlowStaysBehindItsOwnLetter) {
+  const Canvas c = PaintPicture(898);
+  int painted = 0;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) {
+      if (!c.Opaque(x, y)) continue;
+      ++painted;
+      const double dx = x + 0.5 - c.Width() / 2.0, dy = y + 0.5 - c.Height() / 2.0;
+      EXPECT_LE(std::sqrt(dx * dx + dy * dy), 14.0) << "glow pixel at (" << x << ", " << y << ")";
+    }
+  EXPECT_GT(painted, 0);
+}
+
+// The seismograph case is tinted (255, 0, 255) when calm and (255, 192, 255) in alarm: calm it
+// must be dark rather than a loud magenta, and the alarm must change it plainly.
+TEST(FinishedArt, SeismographCaseIsCalmDarkAndFlaresInAlarm) {
+  const Canvas c = PaintPicture(583);
+  double calm = 0, alarm = 0;
+  int n = 0;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) {
+      if (!c.Opaque(x, y)) continue;
+      const Rgb p = c.Get(x, y);
+      calm += Luma(Rgb{p.r, 0, p.b});
+      alarm += Luma(Rgb{p.r, p.g * 192 / 255, p.b});
+      ++n;
+    }
+  ASSERT_GT(n, 0);
+  EXPECT_LT(calm / n, 80);
+  EXPECT_GT(alarm / calm, 2.0);
 }

@@ -49,7 +49,7 @@ Canvas PaintPicture(int n);
 // zeros for a number that has a record but no picture.
 std::vector<uint8_t> CropRecord(int n);
 
-// The studio logo "vandrel.bmp" (defined with the sketches).
+// The studio logo "vandrel.bmp" (art_scenes.cpp).
 Canvas PaintLogo();
 
 // Writes every catalogued picture and crop record below outDir ("imgdat/...") and the logo.

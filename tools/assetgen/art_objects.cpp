@@ -1,5 +1,6 @@
 // Finished world objects and effects: blasts, bombs, dust and debris, the chompers, the
-// chest, the cave creature, the visitor, remote bombs and ore pickups.
+// chest, the cave creature, the visitor, remote bombs and ore pickups, the glow behind an "X"
+// class letter and the scanner's marker.
 //
 // Effects use flat bands of a fire or dust palette over a noise field that is the same in
 // every frame, so a cloud grows and cools rather than flickering between unrelated shapes.
@@ -393,17 +394,52 @@ void PaintNest(Canvas& c, int) {
   c.Outline(kInk);
 }
 
-// ---- 898: the glow behind an "X" class letter, a golden sunburst (drawn once, then added) ----
+// ---- 898: the glow behind an "X" class letter ----
+// The game draws it once, then adds it four more times, so what shows is five times these
+// values: a pale gold spark. Letters stand 30 pixels apart and a bold letter is up to 30 wide,
+// so the glow stays within 13 pixels of its centre, inside its own letter's box, and dim
+// enough that the flickering letter (each channel 128..255) still stands out from it.
 void PaintClassGlow(Canvas& c, int) {
-  for (int i = 0; i < 16; ++i) {
-    const float a = i * kPi / 8, len = i % 2 ? 30.0f : 46.0f, half = i % 2 ? 0.16f : 0.22f;
-    c.FillPolygon({{48 + std::cos(a - half) * 10, 48 + std::sin(a - half) * 10},
-                   {48 + std::cos(a) * len, 48 + std::sin(a) * len},
-                   {48 + std::cos(a + half) * 10, 48 + std::sin(a + half) * 10}},
-                  i % 2 ? Rgb{150, 100, 30} : Rgb{210, 150, 40});
+  constexpr float kC = 48;
+  for (int i = 0; i < 12; ++i) {
+    const float a = i * kPi / 6 + kPi / 12;
+    const float len = i % 2 ? 9.0f : 13.0f;
+    c.Line(kC + std::cos(a) * 5, kC + std::sin(a) * 5, kC + std::cos(a) * len, kC + std::sin(a) * len, 1,
+           Rgb{48, 38, 10});
+    c.Set(static_cast<int>(kC + std::cos(a) * len), static_cast<int>(kC + std::sin(a) * len), Rgb{30, 22, 6});
   }
-  c.FillCircle(48, 48, 14, Rgb{170, 120, 36});
-  c.FillCircle(48, 48, 9, Rgb{230, 180, 70});
+  c.FillCircle(kC, kC, 5, Rgb{44, 34, 10});
+  c.FillCircle(kC, kC, 3, Rgb{50, 44, 20});
+}
+
+// ---- 899: the scannox marker, turned by the game over nests and creatures ----
+// The scanner's green (its screen in the item icon), a broken ring with four inward pointers,
+// outlined in ink so it reads on pale earth and in the dark alike. 44 x 44, centred.
+void PaintScannerMarker(Canvas& c, int) {
+  constexpr float kC = 22;
+  const Rgb bright{150, 255, 170}, mid{70, 200, 110}, dark{30, 120, 70};
+  Canvas m(44, 44);
+  m.FillRing(kC, kC, 13, 16.5f, mid);
+  m.FillRing(kC, kC, 13, 14.5f, bright);
+  for (int q = 0; q < 4; ++q) {  // gaps in the ring between the pointers
+    const float a = q * kPi / 2 + kPi / 4;
+    for (int y = 0; y < 44; ++y)
+      for (int x = 0; x < 44; ++x) {
+        const float dx = x + 0.5f - kC, dy = y + 0.5f - kC;
+        if (std::fabs(std::remainder(std::atan2(dy, dx) - a, 2 * kPi)) < 0.2f) m.Erase(x, y);
+      }
+  }
+  for (int q = 0; q < 4; ++q) {  // pointers
+    const float a = q * kPi / 2, ca = std::cos(a), sa = std::sin(a);
+    auto at = [&](float along, float across) {
+      return Pt{kC + ca * along - sa * across, kC + sa * along + ca * across};
+    };
+    m.FillPolygon({at(20.5f, -4), at(20.5f, 4), at(12.5f, 0)}, dark);
+    m.FillPolygon({at(20, -2.5f), at(20, 1), at(14, 0)}, bright);
+  }
+  m.FillCircle(kC, kC, 2, bright);
+  m.Outline(kInk);
+  c.Paste(m, 0, 0);
 }
 
 const ArtRegistrar kBlast(41, 45, PaintBlast);
@@ -421,6 +457,7 @@ const ArtRegistrar kGifts(114, 116, PaintGift);
 const ArtRegistrar kArtifact(1003, 1003, PaintArtifact);
 const ArtRegistrar kNest(1106, 1106, PaintNest);
 const ArtRegistrar kClassGlow(898, 898, PaintClassGlow);
+const ArtRegistrar kScannerMarker(899, 899, PaintScannerMarker);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Finished title art: the title backdrop (a volcano at night, glowing), the page backdrop
-// behind the credits, and the title picture of the miner on his ledge.
+// behind the credits, the title picture of the miner on his ledge, and the studio logo.
 //
 // Large pictures keep the sprites' look: flat colour bands joined by ordered dithering,
 // never smooth gradients, and the title miner is the game's own frame enlarged by whole pixels.
@@ -104,6 +104,93 @@ void PaintVolcano(Canvas& c, bool dim) {
   c.Paste(front, 0, 0);
 }
 
+// The studio logo "vandrel.bmp", 200 x 200: a bronze medallion round a volcano under a pale
+// dawn sky, a pick laid across it and the name on a red ribbon. The loading screen shows it on
+// black; the demo and volcano buttons lay its upper part at 20 % over their light field behind
+// black lines, so the medallion's upper half stays light.
+Canvas PaintLogoPicture() {
+  Canvas c(200, 200);
+  constexpr float kCx = 100, kCy = 92, kRim = 86, kField = 75;
+  const Rgb bronze{214, 150, 70}, bronzeLight{255, 210, 130}, bronzeDark{132, 80, 40};
+  // the rim: bronze, lit from the upper left, with a groove
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const float dx = x + 0.5f - kCx, dy = y + 0.5f - kCy, d = std::sqrt(dx * dx + dy * dy);
+      if (d > kRim) continue;
+      const bool lit = dx + dy < 0;
+      Rgb col = bronze;
+      if (d > kRim - 3) col = lit ? bronzeLight : bronzeDark;
+      else if (d > kField + 4 && d < kField + 6) col = lit ? bronzeDark : bronzeLight;
+      else if (d <= kField + 1) col = lit ? bronzeDark : bronzeLight;
+      c.Set(x, y, col);
+    }
+  // the field: a dawn sky, dithered bands from pale gold down to apricot
+  Canvas field(200, 200);
+  field.FillCircle(kCx, kCy, kField, Rgb{250, 232, 190});
+  field.Shade([&](int x, int y, Rgb) {
+    const float t = std::clamp((y - (kCy - kField)) / (1.6f * kField), 0.0f, 1.0f);
+    return Banded({{252, 240, 206}, {250, 222, 172}, {244, 192, 140}, {232, 160, 116}}, t, x, y);
+  });
+  // smoke drifting right from the crater, pale lilac
+  for (int i = 0; i < 5; ++i) {
+    const float px = 104 + i * 11.0f, py = 60 - i * 9.0f, r = 7 + i * 2.0f;
+    field.FillCircle(px, py, r, Rgb{206, 184, 196});
+    field.FillCircle(px - r * 0.3f, py - r * 0.3f, r * 0.55f, Rgb{226, 210, 216});
+  }
+  // the cone: basalt flanks, the left one lit
+  Canvas cone(200, 200);
+  cone.FillPolygon({{22, 170}, {84, 78}, {116, 78}, {178, 170}}, Rgb{70, 50, 54});
+  cone.Shade([&](int x, int y, Rgb) {
+    const float n = FractalNoise(x / 6.0f, y / 5.0f, 2905, 3);
+    const bool left = x < 100 - (y - 78) * 0.15f;
+    const int k = (left ? 1 : 0) + (n > 0.6f ? 1 : 0);
+    static const Rgb kRock[3] = {{54, 38, 44}, {78, 56, 58}, {104, 74, 70}};
+    return kRock[k];
+  });
+  cone.FillEllipse(100, 79, 15, 3, Rgb{255, 150, 60});  // the crater
+  cone.FillEllipse(100, 78.5f, 9, 1.6f, Rgb{255, 226, 120});
+  for (float y = 82, x = 106; y < 150; y += 1.5f) {  // a lava river down the right flank
+    x += 0.55f + 0.35f * std::sin(y / 7);
+    cone.FillCircle(x, y, 2.2f - (y - 82) / 70, Rgb{228, 84, 36});
+    cone.Set(static_cast<int>(x), static_cast<int>(y), Rgb{255, 190, 80});
+  }
+  field.Paste(cone, 0, 0);
+  // the pick laid across the foot of the cone
+  const Pt end{146, 114};
+  field.Line(46, 150, end.x, end.y, 5, Rgb{120, 78, 44});
+  field.Line(46, 149, end.x, end.y - 1, 2, Rgb{190, 132, 80});
+  const float len = std::sqrt(100.0f * 100 + 36.0f * 36);
+  const Pt along{100 / len, -36 / len}, across{36 / len, 100 / len};
+  auto head = [&](float a, float b) {
+    return Pt{end.x + along.x * a + across.x * b, end.y + along.y * a + across.y * b};
+  };
+  // the head: two curved points either side of the handle's end
+  field.FillPolygon(
+      {head(-8, -24), head(3, -9), head(6, 0), head(3, 9), head(-8, 24), head(-3, 9), head(-2, 0), head(-3, -9)},
+      Rgb{150, 156, 172});
+  field.FillPolygon({head(-8, -24), head(3, -9), head(5, 0), head(0, -8)}, Rgb{224, 228, 240});
+  // keep everything inside the field
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const float dx = x + 0.5f - kCx, dy = y + 0.5f - kCy;
+      if (dx * dx + dy * dy > kField * kField) field.Erase(x, y);
+    }
+  c.Paste(field, 0, 0);
+  // the ribbon: tails folded behind, then the band, the name in cream
+  const Rgb red{186, 48, 44}, redLight{228, 92, 72}, redDark{118, 26, 30};
+  c.FillPolygon({{4, 160}, {34, 160}, {34, 190}, {4, 190}, {16, 175}}, redDark);
+  c.FillPolygon({{196, 160}, {166, 160}, {166, 190}, {196, 190}, {184, 175}}, redDark);
+  c.FillRect(18, 150, 164, 34, red);
+  c.FillRect(18, 150, 164, 3, redLight);
+  c.FillRect(18, 181, 164, 3, redDark);
+  c.FillPolygon({{18, 184}, {34, 184}, {34, 190}}, Rgb{80, 16, 20});  // folds
+  c.FillPolygon({{182, 184}, {166, 184}, {166, 190}}, Rgb{80, 16, 20});
+  DrawTextCentred(c, "VANDREL", 102, 152, 27, Face::kBoldItalic, kInk);
+  DrawTextCentred(c, "VANDREL", 100, 150, 27, Face::kBoldItalic, Rgb{255, 240, 214});
+  c.Outline(kInk);
+  return c;
+}
+
 void PaintTitleBackdrop(Canvas& c, int) { PaintVolcano(c, false); }
 void PaintPageBackdrop(Canvas& c, int) { PaintVolcano(c, true); }
 
@@ -133,3 +220,9 @@ const ArtRegistrar kTitleMiner(28, 28, PaintTitleMiner);
 }  // namespace
 
 }  // namespace assetgen::art
+
+namespace assetgen {
+
+Canvas PaintLogo() { return art::PaintLogoPicture(); }
+
+}  // namespace assetgen

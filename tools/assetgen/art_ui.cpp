@@ -128,11 +128,22 @@ void PaintMapTile(Canvas& c, int) {
 
 // 9-slice frame 596-604 (corners 20 x 20, edges 80 x 20 and 20 x 80, centre 80 x 80): the
 // game tiles the edges and the centre, tints the frame cyan under the pointer and lays it at
-// half alpha over the title backdrop, so it is light neutral stone whose texture repeats every
+// half alpha over the running world, so it is light neutral stone whose texture repeats every
 // 80 pixels and whose band is the same in every piece.
+//
+// The field behind the texts serves two ways of drawing: opaque on the replay and volcano
+// buttons, where black, dark red (190, 0, 0) and dark blue lines must read on it (at 3:1 the
+// red needs at least 175 grey), and at half alpha on the achievements panel, where green
+// (0, 255, 0) must read on its mix with the world below (with the world just under the sunlit
+// crater that allows no more than about 185). A flat field of 176..188 serves both.
 int PanelStone(int x, int y) {
   const float n = TileNoise(static_cast<float>(x), static_cast<float>(y), 5960, 10, 80, 3);
   return Step(n, 4, 186, 226);
+}
+
+int FieldStone(int x, int y) {
+  const float n = TileNoise(static_cast<float>(x), static_cast<float>(y), 5961, 20, 80, 2);
+  return Step(n, 3, 176, 188);
 }
 
 void PaintPanelPiece(Canvas& c, int n) {
@@ -150,8 +161,7 @@ void PaintPanelPiece(Canvas& c, int n) {
       const bool lightSide = (col == 0 && band == x) || (row == 0 && band == y);
       int v;
       if (band < 0) {
-        v = PanelStone(x, y) - 70;  // the recessed field behind texts
-        if ((x + y) % 40 == 0) v -= 6;
+        v = FieldStone(x, y);  // the recessed field behind texts
       } else if (band == 0) {
         v = 70;
       } else if (band <= 2) {
@@ -196,24 +206,28 @@ void PaintScrollArrow(Canvas& c, int n) {
   if (hot) c.FillRect(28, 11, 14, 1, Rgb{255, 250, 220});
 }
 
-// Seismograph: 583 a light metal case round a 50 x 90 window (tinted by the game: magenta
-// normally, white in alarm); 580 the scrolling chart paper, pale so the black trace reads.
+// Seismograph: 583 the case round a 50 x 90 window, 580 the scrolling chart paper (pale so the
+// black trace reads). The game multiplies the case by (255, 192 x alarm, 255): calm, its green
+// is dropped; in alarm three quarters of it stay. So the case is dark in every channel, and its
+// rims carry a strong green over a red base with little blue: calm, they glow ember red round
+// the dark basalt-like case; in alarm the whole rim flares amber.
 void PaintSeismoCase(Canvas& c, int) {
+  const Rgb rimLight{206, 255, 36}, rim{176, 212, 30}, rimShade{104, 130, 20};
   for (int y = 0; y < 98; ++y)
     for (int x = 0; x < 58; ++x) {
-      const float n = FractalNoise(x / 4.0f, y / 12.0f, 5830, 2);
-      int v = Step(n, 3, 196, 226);
-      if (x == 0 || y == 0) v = 246;
-      if (x == 57 || y == 97) v = 110;
-      if ((x == 3 || x == 54) && y >= 3 && y <= 94) v = x == 3 ? 120 : 236;
-      if ((y == 3 || y == 94) && x >= 3 && x <= 54) v = y == 3 ? 120 : 236;
-      c.Set(x, y, Grey(v));
+      const int d = std::min({x, y, 57 - x, 97 - y});  // depth into the case from its outside
+      const bool lit = x == d || y == d;  // on the top or left side
+      Rgb col;
+      if (d == 0) col = lit ? rimLight : Rgb{34, 40, 26};
+      else if (d == 1) col = lit ? rim : rimShade;
+      else if (d == 2) col = Hash01(x, y, 5830) > 0.8f ? Rgb{56, 66, 48} : Rgb{42, 50, 36};
+      else col = lit ? rimShade : rimLight;  // the window's lip, lit from the other side
+      c.Set(x, y, col);
     }
   for (int y = 4; y < 94; ++y)
     for (int x = 4; x < 54; ++x) c.Erase(x, y);
-  for (int sx : {2, 55})  // screws
-    for (int sy : {2, 95}) c.Set(sx, sy, Grey(140));
-  c.FillRect(1, 67, 2, 5, Grey(250));  // the marker's rail notch
+  c.FillRect(0, 66, 3, 7, rimLight);  // the marker's rail notch
+  c.FillRect(1, 67, 1, 5, Rgb{255, 255, 200});
 }
 
 void PaintChartPaper(Canvas& c, int) {

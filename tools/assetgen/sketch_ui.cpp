@@ -1,4 +1,4 @@
-// First pictures of the items, HUD, panels, screens, the logo and the spare numbers.
+// First pictures of the items, HUD, panels, screens and the spare numbers.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -392,39 +392,6 @@ void PaintItemSymbol(Canvas& c, int item, float cx, float cy, float size, bool g
     });
   c.Paste(s, 0, 0);
 }
-
-}  // namespace assetgen::sketch
-
-namespace assetgen {
-
-Canvas PaintLogo() {
-  using namespace sketch;
-  Canvas c(200, 200);
-  // a hexagonal shield with a mountain and crossed picks, the name on a ribbon
-  std::vector<Pt> hex;
-  for (int i = 0; i < 6; ++i) {
-    const float a = kPi / 6 + i * kPi / 3;
-    hex.push_back({100 + std::cos(a) * 82, 88 + std::sin(a) * 82});
-  }
-  c.FillPolygon(hex, Rgb{226, 214, 190});
-  std::vector<Pt> inner;
-  for (const Pt& p : hex) inner.push_back({100 + (p.x - 100) * 0.86f, 88 + (p.y - 88) * 0.86f});
-  c.FillPolygon(inner, Rgb{60, 70, 110});
-  c.FillPolygon({{42, 130}, {100, 40}, {158, 130}}, Rgb{190, 200, 220});
-  c.FillPolygon({{84, 65}, {100, 40}, {116, 65}, {108, 60}, {100, 68}, {92, 60}}, Rgb{255, 120, 60});
-  c.Line(55, 60, 145, 150, 6, Rgb{200, 150, 90});
-  c.Line(145, 60, 55, 150, 6, Rgb{200, 150, 90});
-  c.Line(42, 70, 70, 48, 7, Rgb{230, 232, 240});
-  c.Line(158, 70, 130, 48, 7, Rgb{230, 232, 240});
-  c.FillPolygon({{10, 150}, {190, 150}, {180, 166}, {190, 182}, {10, 182}, {20, 166}}, Rgb{200, 60, 60});
-  DrawTextCentred(c, "VANDREL", 100, 152, 26, Face::kBoldItalic, Rgb{255, 240, 214});
-  c.Outline(Rgb{40, 30, 40});
-  return c;
-}
-
-}  // namespace assetgen
-
-namespace assetgen::sketch {
 
 namespace {
 const ArtRegistrar kIcons(639, 659, PaintItemIcon, kSketchArt);
