@@ -357,11 +357,22 @@ TEST(AssetMusic, LoopingTracksLastNinetySecondsAndJoinTheirStart) {
 }
 
 // The build's file is what the composer makes again in another process: no thread order,
-// uninitialised sample or shared state reaches the music.
-TEST(AssetMusic, ALoopingTrackIsTheSameOnEveryRun) {
-  const TrackPlan plan = EmbeddedTracks()[0];
+// uninitialised sample or shared state reaches the music. And before encoding the join is
+// exact: what rings past the end sounds at the start, so from the last sample to the first
+// the signal moves no further than it does in the 10 ms before (a cut note would jump).
+TEST(AssetMusic, ALoopingTrackIsTheSameOnEveryRunAndRingsAcrossItsJoin) {
+  const TrackPlan plan = EmbeddedTracks()[1];  // dreaming, quiet at its end
   ASSERT_TRUE(plan.loop);
-  EXPECT_EQ(TrackFile(plan), ReadBytes(kOut + "/" + plan.name));
+  std::vector<float> l, r;
+  ComposeTrack(plan, l, r);
+  EXPECT_EQ(TrackFile(plan, l, r), ReadBytes(kOut + "/" + plan.name));
+  for (const std::vector<float>* side : {&l, &r}) {
+    const std::vector<float>& s = *side;
+    const size_t n = s.size();
+    float own = 0;
+    for (size_t i = 1; i < kMusicRate / 100; ++i) own = std::max(own, std::fabs(s[n - i] - s[n - i - 1]));
+    EXPECT_LE(std::fabs(s[0] - s[n - 1]), own);
+  }
 }
 
 TEST(AssetTexts, AchievementTableDecodesThroughTheGameReader) {

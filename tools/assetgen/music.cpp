@@ -116,11 +116,16 @@ std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& left, const std::
   return plat::EncodeOggVorbis(interleaved, 2, rate, quality, serial);
 }
 
+std::vector<uint8_t> TrackFile(const TrackPlan& p, const std::vector<float>& left, const std::vector<float>& right) {
+  const bool wav = p.name.size() > 4 && p.name.compare(p.name.size() - 4, 4, ".wav") == 0;
+  return wav ? EncodeWav(left, &right, kMusicRate)
+             : EncodeOggVorbis(left, right, kMusicRate, 0.3f, static_cast<int>(p.seed));
+}
+
 std::vector<uint8_t> TrackFile(const TrackPlan& p) {
   std::vector<float> l, r;
   ComposeTrack(p, l, r);
-  const bool wav = p.name.size() > 4 && p.name.compare(p.name.size() - 4, 4, ".wav") == 0;
-  return wav ? EncodeWav(l, &r, kMusicRate) : EncodeOggVorbis(l, r, kMusicRate, 0.3f, static_cast<int>(p.seed));
+  return TrackFile(p, l, r);
 }
 
 double TrackSeconds(const TrackPlan& plan) {

@@ -35,6 +35,7 @@ std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& left, const std::
 
 // A track's file: composed, then encoded as WAV for ".wav" names, else as Ogg Vorbis.
 std::vector<uint8_t> TrackFile(const TrackPlan& plan);
+std::vector<uint8_t> TrackFile(const TrackPlan& plan, const std::vector<float>& left, const std::vector<float>& right);
 
 // The length of the track a plan makes.
 double TrackSeconds(const TrackPlan& plan);
