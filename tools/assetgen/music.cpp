@@ -56,7 +56,7 @@ void ComposeJingle(const TrackPlan& p, std::vector<float>& left, std::vector<flo
     band.Arpeggio(bar, chord, m.themeArp, m.arp, 1);
     band.DrumBar(bar, m.groove, 1, 0);
   }
-  band.Melody(JingleMelody(p, m, playedBars, rng), 0, m.lead, 0, false, false);
+  band.Melody(JingleMelody(p, m, playedBars, rng), 0, LeadVoice{m.lead});
   band.Ending(band.BarStart(playedBars), m.pad);
   band.Mix(left, right);
 }
@@ -81,8 +81,6 @@ void ComposePiece(const TrackPlan& p, std::vector<float>& left, std::vector<floa
   };
   for (const Section& s : form) {
     const Arrangement& a = s.arrangement;
-    const bool quietDrums = a.drums == Drums::kNone || a.drums == Drums::kHats || a.drums == Drums::kRide ||
-                            a.drums == Drums::kTick;
     for (int bar = s.firstBar; bar < s.firstBar + s.bars; ++bar) {
       const int chord = chordAt(bar);
       band.PadChord(bar, chord, a.pad, a.padGain);
@@ -91,8 +89,8 @@ void ComposePiece(const TrackPlan& p, std::vector<float>& left, std::vector<floa
       const bool last = bar == s.firstBar + s.bars - 1;
       band.DrumBar(bar, a.drums, a.drumGain, last ? a.fillBeats : 0);
     }
-    if (a.crash) band.Crash(s.firstBar, a.drumGain, quietDrums);
-    band.Melody(tunes[static_cast<int>(a.motif)], s.firstBar * 4, a.lead, a.leadOctave, a.softLead, a.harmony);
+    if (a.crash) band.Crash(s.firstBar, a.drumGain, !HasBackbeat(a.drums));
+    band.Melody(tunes[static_cast<int>(a.motif)], s.firstBar * 4, a.lead);
   }
   band.Mix(left, right);
 }

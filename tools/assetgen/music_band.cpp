@@ -171,16 +171,17 @@ void Band::Crash(int bar, double gain, bool kick) {
   b_.Crash(t, 0.1 * gain, plan_.seed * 31);
 }
 
-void Band::Melody(const std::vector<Note>& tune, double startBeat, Wave wave, int octave, bool soft, bool harmony) {
+void Band::Melody(const std::vector<Note>& tune, double startBeat, const LeadVoice& voice) {
+  const bool soft = voice.soft;
   for (const Note& n : tune) {
     const double t = At(startBeat + n.beat), held = n.length * beat_;
     const Envelope env = soft ? Envelope{0.06, held * 1.5, 0.15} : Envelope{0.01, held, 0.06};
     const double length = held * (soft ? 0.98 : 0.95), vibrato = soft ? 0.2 : 0.12;
-    const double f = MidiToHz(n.midi + 12 * octave);
-    a_.Tone(t, length, f, f, wave, soft ? 0.12 : 0.13, env, vibrato);
-    if (harmony) {
-      const double g = MidiToHz(Degree(plan_, n.degree - 2) + 12 * octave);
-      b_.Tone(t, length, g, g, wave, 0.055, env, vibrato);
+    const double f = MidiToHz(n.midi + 12 * voice.octave);
+    a_.Tone(t, length, f, f, voice.wave, soft ? 0.12 : 0.13, env, vibrato);
+    if (voice.harmony) {
+      const double g = MidiToHz(Degree(plan_, n.degree - 2) + 12 * voice.octave);
+      b_.Tone(t, length, g, g, voice.wave, 0.055, env, vibrato);
     }
   }
 }

@@ -29,8 +29,8 @@ class Band {
   void DrumBar(int bar, Drums style, double gain, int fillBeats);
   // A cymbal on the bar's first beat, with a kick where the groove has none.
   void Crash(int bar, double gain, bool kick);
-  // A tune starting at `startBeat`; soft is the bridge's voice, harmony adds a third below.
-  void Melody(const std::vector<Note>& tune, double startBeat, Wave wave, int octave, bool soft, bool harmony);
+  // A tune starting at `startBeat`.
+  void Melody(const std::vector<Note>& tune, double startBeat, const LeadVoice& voice);
   // A one-shot's close: the home chord held from `start` to the end, fading.
   void Ending(double start, Wave pad);
 

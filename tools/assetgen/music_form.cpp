@@ -13,53 +13,77 @@ using W = Wave;
 // the loops use all of it. Contrasts move to another region of the key (the relative major,
 // a circle of fifths, a rising line), bridges to a pedal or a falling bass.
 const Palette kHeroic{
-    .intro = {0, 0, 5, 4}, .theme = {0, 5, 3, 4, 0, 5, 6, 4}, .contrast = {5, 6, 2, 2, 5, 6, 4, 4},
-    .bridge = {3, 3, 5, 5, 2, 2, 4, 4}, .lead = W::kPulse25, .contrastLead = W::kSaw, .bridgeLead = W::kTriangle,
-    .pad = W::kSaw, .contrastPad = W::kPulse25, .bridgePad = W::kTriangle, .arp = W::kSquare, .groove = Drums::kRock, .contrastGroove = Drums::kDoubleTime,
-    .bridgeGroove = Drums::kNone, .contrastBass = Bass::kEighths, .themeArp = Arp::kRising,
-    .contrastArp = Arp::kBroken, .bridgeArp = Arp::kSixteenths, .swing = 0, .melodyRest = 0.15};
+    .intro = {0, 0, 5, 4}, .theme = {0, 5, 3, 4, 0, 5, 6, 4},
+    .contrast = {5, 6, 2, 2, 5, 6, 4, 4}, .bridge = {3, 3, 5, 5, 2, 2, 4, 4},
+    .lead = W::kPulse25, .contrastLead = W::kSaw, .bridgeLead = W::kTriangle,
+    .pad = W::kSaw, .contrastPad = W::kPulse25, .bridgePad = W::kTriangle, .arp = W::kSquare,
+    .groove = Drums::kRock, .contrastGroove = Drums::kDoubleTime, .bridgeGroove = Drums::kNone,
+    .contrastBass = Bass::kEighths,
+    .themeArp = Arp::kRising, .contrastArp = Arp::kBroken, .bridgeArp = Arp::kSixteenths,
+    .swing = 0, .melodyRest = 0.15};
 const Palette kDreamy{
-    .intro = {0, 3, 0, 4}, .theme = {0, 3, 5, 4, 0, 3, 1, 4}, .contrast = {5, 2, 3, 0, 5, 2, 3, 4},
-    .bridge = {3, 3, 2, 2, 1, 1, 4, 4}, .lead = W::kTriangle, .contrastLead = W::kSine, .bridgeLead = W::kTriangle,
-    .pad = W::kTriangle, .contrastPad = W::kSine, .bridgePad = W::kTriangle, .arp = W::kSine, .groove = Drums::kHalfTime, .contrastGroove = Drums::kRock,
-    .bridgeGroove = Drums::kHats, .contrastBass = Bass::kRoots, .themeArp = Arp::kRising,
-    .contrastArp = Arp::kSixteenths, .bridgeArp = Arp::kNone, .swing = 0, .melodyRest = 0.35};
+    .intro = {0, 3, 0, 4}, .theme = {0, 3, 5, 4, 0, 3, 1, 4},
+    .contrast = {5, 2, 3, 0, 5, 2, 3, 4}, .bridge = {3, 3, 2, 2, 1, 1, 4, 4},
+    .lead = W::kTriangle, .contrastLead = W::kSine, .bridgeLead = W::kTriangle,
+    .pad = W::kTriangle, .contrastPad = W::kSine, .bridgePad = W::kTriangle, .arp = W::kSine,
+    .groove = Drums::kHalfTime, .contrastGroove = Drums::kRock, .bridgeGroove = Drums::kHats,
+    .contrastBass = Bass::kRoots,
+    .themeArp = Arp::kRising, .contrastArp = Arp::kSixteenths, .bridgeArp = Arp::kNone,
+    .swing = 0, .melodyRest = 0.35};
 const Palette kTense{
-    .intro = {0, 0, 1, 4}, .theme = {0, 0, 5, 5, 1, 1, 4, 4}, .contrast = {3, 3, 2, 2, 5, 5, 6, 6},
-    .bridge = {0, 6, 5, 4, 0, 6, 5, 4}, .lead = W::kSquare, .contrastLead = W::kSaw, .bridgeLead = W::kTriangle,
-    .pad = W::kSaw, .contrastPad = W::kSquare, .bridgePad = W::kTriangle, .arp = W::kPulse25, .groove = Drums::kFourFloor, .contrastGroove = Drums::kDoubleTime,
-    .bridgeGroove = Drums::kTick, .contrastBass = Bass::kEighths, .themeArp = Arp::kRising,
-    .contrastArp = Arp::kSixteenths, .bridgeArp = Arp::kBroken, .swing = 0, .melodyRest = 0.2};
+    .intro = {0, 0, 1, 4}, .theme = {0, 0, 5, 5, 1, 1, 4, 4},
+    .contrast = {3, 3, 2, 2, 5, 5, 6, 6}, .bridge = {0, 6, 5, 4, 0, 6, 5, 4},
+    .lead = W::kSquare, .contrastLead = W::kSaw, .bridgeLead = W::kTriangle,
+    .pad = W::kSaw, .contrastPad = W::kSquare, .bridgePad = W::kTriangle, .arp = W::kPulse25,
+    .groove = Drums::kFourFloor, .contrastGroove = Drums::kDoubleTime, .bridgeGroove = Drums::kTick,
+    .contrastBass = Bass::kEighths,
+    .themeArp = Arp::kRising, .contrastArp = Arp::kSixteenths, .bridgeArp = Arp::kBroken,
+    .swing = 0, .melodyRest = 0.2};
 const Palette kSwing{
-    .intro = {0, 3, 0, 4}, .theme = {0, 3, 4, 0, 5, 1, 4, 4}, .contrast = {3, 6, 2, 5, 1, 4, 0, 4},
-    .bridge = {0, 0, 3, 3, 0, 0, 4, 4}, .lead = W::kPulse25, .contrastLead = W::kSquare, .bridgeLead = W::kTriangle,
-    .pad = W::kTriangle, .contrastPad = W::kTriangle, .bridgePad = W::kSine, .arp = W::kTriangle, .groove = Drums::kSwing, .contrastGroove = Drums::kSwing,
-    .bridgeGroove = Drums::kRide, .contrastBass = Bass::kWalking, .themeArp = Arp::kNone,
-    .contrastArp = Arp::kStabs, .bridgeArp = Arp::kStabs, .swing = 0.17, .melodyRest = 0.25};
+    .intro = {0, 3, 0, 4}, .theme = {0, 3, 4, 0, 5, 1, 4, 4},
+    .contrast = {3, 6, 2, 5, 1, 4, 0, 4}, .bridge = {0, 0, 3, 3, 0, 0, 4, 4},
+    .lead = W::kPulse25, .contrastLead = W::kSquare, .bridgeLead = W::kTriangle,
+    .pad = W::kTriangle, .contrastPad = W::kTriangle, .bridgePad = W::kSine, .arp = W::kTriangle,
+    .groove = Drums::kSwing, .contrastGroove = Drums::kSwing, .bridgeGroove = Drums::kRide,
+    .contrastBass = Bass::kWalking,
+    .themeArp = Arp::kNone, .contrastArp = Arp::kStabs, .bridgeArp = Arp::kStabs,
+    .swing = 0.17, .melodyRest = 0.25};
 const Palette kSad{
-    .intro = {0, 5, 0, 4}, .theme = {0, 5, 3, 4}, .contrast = {2, 6, 5, 4}, .bridge = {3, 3, 4, 4},
-    .lead = W::kTriangle, .contrastLead = W::kSine, .bridgeLead = W::kSine, .pad = W::kTriangle, .contrastPad = W::kSine, .bridgePad = W::kSine, .arp = W::kSine,
+    .intro = {0, 5, 0, 4}, .theme = {0, 5, 3, 4},
+    .contrast = {2, 6, 5, 4}, .bridge = {3, 3, 4, 4},
+    .lead = W::kTriangle, .contrastLead = W::kSine, .bridgeLead = W::kSine,
+    .pad = W::kTriangle, .contrastPad = W::kSine, .bridgePad = W::kSine, .arp = W::kSine,
     .groove = Drums::kNone, .contrastGroove = Drums::kHalfTime, .bridgeGroove = Drums::kNone,
-    .contrastBass = Bass::kPedal, .themeArp = Arp::kNone, .contrastArp = Arp::kBroken, .bridgeArp = Arp::kNone,
+    .contrastBass = Bass::kPedal,
+    .themeArp = Arp::kNone, .contrastArp = Arp::kBroken, .bridgeArp = Arp::kNone,
     .swing = 0, .melodyRest = 0.3};
 const Palette kTriumphant{
-    .intro = {0, 3, 0, 4}, .theme = {0, 3, 4, 0}, .contrast = {5, 3, 1, 4}, .bridge = {3, 4, 5, 4},
-    .lead = W::kPulse25, .contrastLead = W::kSaw, .bridgeLead = W::kTriangle, .pad = W::kSaw, .contrastPad = W::kPulse25, .bridgePad = W::kTriangle, .arp = W::kSquare,
+    .intro = {0, 3, 0, 4}, .theme = {0, 3, 4, 0},
+    .contrast = {5, 3, 1, 4}, .bridge = {3, 4, 5, 4},
+    .lead = W::kPulse25, .contrastLead = W::kSaw, .bridgeLead = W::kTriangle,
+    .pad = W::kSaw, .contrastPad = W::kPulse25, .bridgePad = W::kTriangle, .arp = W::kSquare,
     .groove = Drums::kRock, .contrastGroove = Drums::kFourFloor, .bridgeGroove = Drums::kHalfTime,
-    .contrastBass = Bass::kEighths, .themeArp = Arp::kRising, .contrastArp = Arp::kBroken,
-    .bridgeArp = Arp::kSixteenths, .swing = 0, .melodyRest = 0.05};
+    .contrastBass = Bass::kEighths,
+    .themeArp = Arp::kRising, .contrastArp = Arp::kBroken, .bridgeArp = Arp::kSixteenths,
+    .swing = 0, .melodyRest = 0.05};
 const Palette kMystic{
-    .intro = {0, 0, 6, 4}, .theme = {0, 6, 5, 6, 0, 3, 4, 4}, .contrast = {5, 3, 5, 3, 2, 6, 4, 4},
-    .bridge = {0, 0, 6, 6, 5, 5, 4, 4}, .lead = W::kSine, .contrastLead = W::kTriangle, .bridgeLead = W::kSine,
-    .pad = W::kTriangle, .contrastPad = W::kSaw, .bridgePad = W::kSine, .arp = W::kTriangle, .groove = Drums::kHalfTime, .contrastGroove = Drums::kFourFloor,
-    .bridgeGroove = Drums::kNone, .contrastBass = Bass::kEighths, .themeArp = Arp::kRising,
-    .contrastArp = Arp::kBroken, .bridgeArp = Arp::kSixteenths, .swing = 0, .melodyRest = 0.3};
+    .intro = {0, 0, 6, 4}, .theme = {0, 6, 5, 6, 0, 3, 4, 4},
+    .contrast = {5, 3, 5, 3, 2, 6, 4, 4}, .bridge = {0, 0, 6, 6, 5, 5, 4, 4},
+    .lead = W::kSine, .contrastLead = W::kTriangle, .bridgeLead = W::kSine,
+    .pad = W::kTriangle, .contrastPad = W::kSaw, .bridgePad = W::kSine, .arp = W::kTriangle,
+    .groove = Drums::kHalfTime, .contrastGroove = Drums::kFourFloor, .bridgeGroove = Drums::kNone,
+    .contrastBass = Bass::kEighths,
+    .themeArp = Arp::kRising, .contrastArp = Arp::kBroken, .bridgeArp = Arp::kSixteenths,
+    .swing = 0, .melodyRest = 0.3};
 const Palette kDriving{
-    .intro = {0, 0, 0, 4}, .theme = {0, 0, 5, 3, 0, 0, 6, 4}, .contrast = {5, 6, 0, 0, 5, 6, 4, 4},
-    .bridge = {3, 3, 5, 5, 3, 3, 4, 4}, .lead = W::kSquare, .contrastLead = W::kSaw, .bridgeLead = W::kPulse25,
-    .pad = W::kSaw, .contrastPad = W::kSquare, .bridgePad = W::kTriangle, .arp = W::kSquare, .groove = Drums::kFourFloor, .contrastGroove = Drums::kDoubleTime,
-    .bridgeGroove = Drums::kNone, .contrastBass = Bass::kEighths, .themeArp = Arp::kRising,
-    .contrastArp = Arp::kBroken, .bridgeArp = Arp::kSixteenths, .swing = 0, .melodyRest = 0.1};
+    .intro = {0, 0, 0, 4}, .theme = {0, 0, 5, 3, 0, 0, 6, 4},
+    .contrast = {5, 6, 0, 0, 5, 6, 4, 4}, .bridge = {3, 3, 5, 5, 3, 3, 4, 4},
+    .lead = W::kSquare, .contrastLead = W::kSaw, .bridgeLead = W::kPulse25,
+    .pad = W::kSaw, .contrastPad = W::kSquare, .bridgePad = W::kTriangle, .arp = W::kSquare,
+    .groove = Drums::kFourFloor, .contrastGroove = Drums::kDoubleTime, .bridgeGroove = Drums::kNone,
+    .contrastBass = Bass::kEighths,
+    .themeArp = Arp::kRising, .contrastArp = Arp::kBroken, .bridgeArp = Arp::kSixteenths,
+    .swing = 0, .melodyRest = 0.1};
 
 Arrangement ArrangementFor(const Palette& m, Role role) {
   Arrangement a;
@@ -81,8 +105,8 @@ Arrangement ArrangementFor(const Palette& m, Role role) {
       a.drums = m.groove;
       a.crash = true;
       a.motif = Motif::kTheme;
-      a.lead = m.lead;
-      a.harmony = role == Role::kReturn;
+      a.lead.wave = m.lead;
+      a.lead.harmony = role == Role::kReturn;
       break;
     case Role::kThemeAgain:  // the tune again over a new accompaniment
       a.chords = m.theme;
@@ -90,8 +114,8 @@ Arrangement ArrangementFor(const Palette& m, Role role) {
       a.drums = m.groove;
       a.crash = true;
       a.motif = Motif::kTheme;
-      a.lead = m.contrastLead;
-      a.harmony = true;
+      a.lead.wave = m.contrastLead;
+      a.lead.harmony = true;
       break;
     case Role::kContrast:
     case Role::kContrastAgain:
@@ -103,9 +127,9 @@ Arrangement ArrangementFor(const Palette& m, Role role) {
       a.drums = role == Role::kContrast ? m.contrastGroove : m.groove;
       a.crash = true;
       a.motif = Motif::kContrast;
-      a.lead = role == Role::kContrast ? m.contrastLead : m.lead;
-      a.leadOctave = role == Role::kContrast ? 0 : -1;
-      a.harmony = role == Role::kContrastAgain;
+      a.lead.wave = role == Role::kContrast ? m.contrastLead : m.lead;
+      a.lead.octave = role == Role::kContrast ? 0 : -1;
+      a.lead.harmony = role == Role::kContrastAgain;
       break;
     case Role::kBridge:  // the breakdown: drums out or down to a pulse, a soft voice over a pedal
     case Role::kBridgeBuild:
@@ -118,10 +142,10 @@ Arrangement ArrangementFor(const Palette& m, Role role) {
       a.drums = role == Role::kBridge ? m.bridgeGroove : Drums::kHalfTime;
       a.drumGain = role == Role::kBridge ? 0.8 : 1;
       a.motif = Motif::kBridge;
-      a.lead = m.bridgeLead;
-      a.softLead = true;
-      a.leadOctave = role == Role::kBridge ? 0 : 1;
-      a.harmony = role == Role::kBridgeBuild;
+      a.lead.wave = m.bridgeLead;
+      a.lead.soft = true;
+      a.lead.octave = role == Role::kBridge ? 0 : 1;
+      a.lead.harmony = role == Role::kBridgeBuild;
       break;
   }
   return a;
@@ -162,6 +186,21 @@ const Palette& PaletteFor(Mood mood) {
   return kHeroic;
 }
 
+bool HasBackbeat(Drums drums) {
+  switch (drums) {
+    case Drums::kRock:
+    case Drums::kSwing:
+    case Drums::kHalfTime:
+    case Drums::kFourFloor:
+    case Drums::kDoubleTime: return true;
+    case Drums::kNone:
+    case Drums::kHats:
+    case Drums::kRide:
+    case Drums::kTick: return false;
+  }
+  return false;
+}
+
 const char* RoleName(Role role) {
   switch (role) {
     case Role::kIntro: return "intro";
@@ -184,12 +223,10 @@ std::vector<Section> PieceForm(const TrackPlan& plan) {
   std::vector<Section> form = {{Role::kIntro, 0, kIntroBars, ArrangementFor(m, Role::kIntro)}};
   for (Role role : Sections(count))
     form.push_back({role, FormBars(form), kSectionBars, ArrangementFor(m, role)});
-  // Every section hands over with a fill; out of a quiet bridge the snare rolls for a whole bar.
+  // Every section hands over with a fill; out of a bridge the snare rolls for a whole bar.
   for (Section& s : form) {
-    const bool quiet = s.arrangement.drums == Drums::kNone || s.arrangement.drums == Drums::kTick ||
-                       s.arrangement.drums == Drums::kHats || s.arrangement.drums == Drums::kRide;
     const bool bridge = s.role == Role::kBridge || s.role == Role::kBridgeBuild;
-    if (m.groove != Drums::kNone) s.arrangement.fillBeats = bridge ? 4 : quiet ? 1 : 2;
+    if (m.groove != Drums::kNone) s.arrangement.fillBeats = bridge ? 4 : HasBackbeat(s.arrangement.drums) ? 2 : 1;
   }
   return form;
 }

@@ -13,8 +13,8 @@ enum class Bass { kNone, kRoots, kTwoBeats, kPedal, kEighths, kWalking };
 enum class Arp { kNone, kRising, kBroken, kSixteenths, kStabs };
 enum class Motif { kNone, kTheme, kContrast, kBridge };
 
-// A mood's sound. Chords are roots as scale degrees, one per bar, repeated as needed; every
-// progression but the contrast's ends on the fifth degree, which leads home.
+// A mood's sound. Chords are roots as scale degrees, one per bar, repeated as needed. The
+// looping moods' intros, themes and bridges end on the fifth degree, which leads home.
 struct Palette {
   std::vector<int> intro, theme, contrast, bridge;
   Wave lead, contrastLead, bridgeLead, pad, contrastPad, bridgePad, arp;
@@ -30,6 +30,17 @@ const Palette& PaletteFor(Mood mood);
 enum class Role { kIntro, kTheme, kContrast, kThemeAgain, kBridge, kBridgeBuild, kContrastAgain, kReturn };
 const char* RoleName(Role role);
 
+// A groove with its own kick and snare (the others keep time on cymbals at most).
+bool HasBackbeat(Drums drums);
+
+// The voice of a tune.
+struct LeadVoice {
+  Wave wave = Wave::kSine;
+  int octave = 0;
+  bool soft = false;     // slow attack, long release, wider vibrato
+  bool harmony = false;  // a second voice a third below
+};
+
 struct Arrangement {
   std::vector<int> chords;
   Wave pad = Wave::kTriangle;
@@ -43,10 +54,7 @@ struct Arrangement {
   bool crash = false;  // a cymbal (and kick) on the first beat
   int fillBeats = 0;   // a snare fill over the last beats, into the next section
   Motif motif = Motif::kNone;
-  Wave lead = Wave::kSine;
-  int leadOctave = 0;
-  bool softLead = false;  // slow attack, long release, wider vibrato
-  bool harmony = false;   // a second voice a third below the melody
+  LeadVoice lead;
 };
 
 struct Section {
