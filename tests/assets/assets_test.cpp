@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -33,8 +32,12 @@ const std::string kOut = MZ_ASSETGEN_OUT;
 const std::string kWorkdir = fs::path(MZ_ASSETGEN_OUT).parent_path().string();
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 int32_t Le32(const std::vector<uint8_t>& b, size_t at) {
@@ -241,7 +244,7 @@ TEST(AssetSounds, TheFuseOutlastsTheBombAndTheJingleOutlastsTheMusicPause) {
 
 namespace {
 
-// What the music tests read of a decoded Ogg Vorbis track: its format and length, its level,
+// What the music test reads of a decoded Ogg Vorbis track: its format and length, its level,
 // and the 50 ms at each end (stereo frames).
 struct PlayedTrack {
   plat::audio::OggInfo info;
@@ -254,20 +257,19 @@ struct PlayedTrack {
 constexpr size_t kEdgeFrames = kMusicRate / 20;
 
 // A track as the game plays it: the platform's Ogg Vorbis player, stereo at the mix rate.
-// Decoded once per file for all the tests.
-const PlayedTrack& PlayOgg(const std::string& path) {
-  static std::map<std::string, PlayedTrack> played;
-  if (auto it = played.find(path); it != played.end()) return it->second;
-  PlayedTrack& t = played[path];
+PlayedTrack PlayOgg(const std::string& path) {
+  PlayedTrack t;
   const auto bytes = std::make_shared<const std::vector<uint8_t>>(ReadBytes(path));
   if (!plat::audio::ProbeOgg(bytes, t.info)) return t;
   plat::audio::OggStream stream(bytes, t.info);
   std::vector<int16_t> block(2 * 4096);
   double sums[2] = {0, 0};
   for (int n; (n = stream.Render(block.data(), 4096)) > 0;) {
+    const int16_t* b = block.data();  // plain reads: this loop sees every sample of every track
     for (int i = 0; i < 2 * n; ++i) {
-      t.peak = std::max(t.peak, std::abs(static_cast<int>(block[i])));
-      sums[i % 2] += static_cast<double>(block[i]) * block[i];
+      const int v = b[i];
+      t.peak = std::max(t.peak, std::abs(v));
+      sums[i % 2] += static_cast<double>(v) * v;
     }
     if (t.frames < static_cast<int64_t>(kEdgeFrames))
       t.head.insert(t.head.end(), block.begin(), block.begin() + std::min<size_t>(2 * n, 2 * kEdgeFrames - t.head.size()));
@@ -277,6 +279,30 @@ const PlayedTrack& PlayOgg(const std::string& path) {
   }
   for (int side = 0; side < 2; ++side) t.rms[side] = std::sqrt(sums[side] / std::max<int64_t>(1, t.frames));
   return t;
+}
+
+// A looping track is started again whenever it ends, so its end must run into its start
+// without a click, a fade or a gap: that join is heard on every repeat.
+void ExpectJoinsItsStart(const PlayedTrack& played, const std::string& path) {
+  ASSERT_EQ(played.head.size(), 2 * kEdgeFrames) << path;
+  ASSERT_EQ(played.tail.size(), 2 * kEdgeFrames) << path;
+  for (int side = 0; side < 2; ++side) {
+    auto head = [&](size_t i) { return static_cast<int>(played.head[2 * i + side]); };
+    auto tail = [&](size_t i) { return static_cast<int>(played.tail[2 * (kEdgeFrames - 1 - i) + side]); };
+    // from the last frame to the first the signal steps no further than it does itself in
+    // the 10 ms on either side of the join
+    int own = 0;
+    for (size_t i = 1; i < kMusicRate / 100; ++i)
+      own = std::max({own, std::abs(head(i) - head(i - 1)), std::abs(tail(i) - tail(i - 1))});
+    EXPECT_LE(std::abs(head(0) - tail(0)), own) << path << " side " << side;
+    auto rms = [&](auto at) {
+      double sum = 0;
+      for (size_t i = 0; i < kEdgeFrames; ++i) sum += static_cast<double>(at(i)) * at(i);
+      return std::sqrt(sum / kEdgeFrames);
+    };
+    EXPECT_GT(rms(head), 0.1 * played.rms[side]) << path << " fades in";
+    EXPECT_GT(rms(tail), 0.1 * played.rms[side]) << path << " fades out";
+  }
 }
 
 struct PlacedTrack {
@@ -295,9 +321,17 @@ bool IsWav(const std::string& name) { return name.size() > 4 && name.substr(name
 
 }  // namespace
 
-TEST(AssetMusic, EveryTrackDecodes) {
+// Every track decodes as the game plays it. The nine the music rules loop (for as long as the
+// miner stays in a depth band) last at least 90 s, so they do not wear out, and join their
+// start cleanly; the one-shots keep their lengths.
+TEST(AssetMusic, EveryTrackPlaysAndEveryLoopLastsAndJoinsItsStart) {
+  const std::set<std::string> looping = {"data/minerdetails.ogg", "data/dreaming.ogg",       "data/stark mountain.ogg",
+                                         "data/magicwave.ogg",    "data/swingaroundoil.ogg", "data/magmaswing.ogg",
+                                         "data/magmaswing2.ogg",  "data/timeleft.ogg",       "data/AARemixLoop.ogg"};
+  int loops = 0;
   for (const PlacedTrack& t : AllTracks()) {
     const TrackPlan& p = t.plan;
+    EXPECT_EQ(p.loop, looping.count(p.name) == 1) << p.name;
     // the celebration screen lasts 8.5 s, and so must its tracks
     const bool celebration = p.name == kCertificateMasterMusic || p.name == "auddat/loveis5k_short.wav";
     const double want = celebration ? 8.5 : TrackSeconds(p);
@@ -310,50 +344,18 @@ TEST(AssetMusic, EveryTrackDecodes) {
       EXPECT_NEAR(static_cast<double>(s.size()) / channels / rate, want, celebration ? 0.1 : 0.5) << t.path;
       continue;
     }
-    const PlayedTrack& played = PlayOgg(t.path);
+    const PlayedTrack played = PlayOgg(t.path);
     ASSERT_GT(played.frames, 0) << t.path;
     EXPECT_EQ(played.info.rate, kMusicRate) << t.path;
     EXPECT_EQ(played.info.channels, 2) << t.path;
     EXPECT_NEAR(static_cast<double>(played.frames) / kMusicRate, want, celebration ? 0.1 : 0.01) << t.path;
     EXPECT_LT(played.peak, 32767) << t.path;
-  }
-}
-
-// The music rules play one of these as long as the miner stays in a depth band and start it
-// again whenever it ends: each must last long enough not to wear out, and its end must run
-// into its start without a click, a fade or a gap, since that join is heard on every repeat.
-TEST(AssetMusic, LoopingTracksLastNinetySecondsAndJoinTheirStart) {
-  const std::set<std::string> looping = {"data/minerdetails.ogg",   "data/dreaming.ogg",       "data/stark mountain.ogg",
-                                         "data/magicwave.ogg",      "data/swingaroundoil.ogg", "data/magmaswing.ogg",
-                                         "data/magmaswing2.ogg",    "data/timeleft.ogg",       "data/AARemixLoop.ogg"};
-  int checked = 0;
-  for (const PlacedTrack& t : AllTracks()) {
-    EXPECT_EQ(t.plan.loop, looping.count(t.plan.name) == 1) << t.plan.name;
-    if (!t.plan.loop) continue;
-    ++checked;
-    const PlayedTrack& played = PlayOgg(t.path);
+    if (!p.loop) continue;
+    ++loops;
     EXPECT_GE(static_cast<double>(played.frames) / kMusicRate, 90.0) << t.path;
-    ASSERT_EQ(played.head.size(), 2 * kEdgeFrames) << t.path;
-    ASSERT_EQ(played.tail.size(), 2 * kEdgeFrames) << t.path;
-    for (int side = 0; side < 2; ++side) {
-      auto head = [&](size_t i) { return static_cast<int>(played.head[2 * i + side]); };
-      auto tail = [&](size_t i) { return static_cast<int>(played.tail[2 * (kEdgeFrames - 1 - i) + side]); };
-      // from the last frame to the first the signal steps no further than it does itself in
-      // the 10 ms on either side of the join
-      const size_t window = kMusicRate / 100;
-      int own = 0;
-      for (size_t i = 1; i < window; ++i) own = std::max({own, std::abs(head(i) - head(i - 1)), std::abs(tail(i) - tail(i - 1))});
-      EXPECT_LE(std::abs(head(0) - tail(0)), own) << t.path << " side " << side;
-      auto rms = [&](auto at) {
-        double sum = 0;
-        for (size_t i = 0; i < kEdgeFrames; ++i) sum += static_cast<double>(at(i)) * at(i);
-        return std::sqrt(sum / kEdgeFrames);
-      };
-      EXPECT_GT(rms(head), 0.1 * played.rms[side]) << t.path << " fades in";
-      EXPECT_GT(rms(tail), 0.1 * played.rms[side]) << t.path << " fades out";
-    }
+    ExpectJoinsItsStart(played, t.path);
   }
-  EXPECT_EQ(checked, 9);
+  EXPECT_EQ(loops, 9);
 }
 
 // The build's file is what the composer makes again in another process: no thread order,
