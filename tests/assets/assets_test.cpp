@@ -271,8 +271,8 @@ PlayedTrack PlayOgg(const std::string& path) {
       t.peak = std::max(t.peak, std::abs(v));
       sums[i % 2] += static_cast<double>(v) * v;
     }
-    if (t.frames < static_cast<int64_t>(kEdgeFrames))
-      t.head.insert(t.head.end(), block.begin(), block.begin() + std::min<size_t>(2 * n, 2 * kEdgeFrames - t.head.size()));
+    const size_t headWanted = std::min<size_t>(2 * n, 2 * kEdgeFrames - t.head.size());
+    t.head.insert(t.head.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(headWanted));
     t.tail.insert(t.tail.end(), block.begin(), block.begin() + 2 * n);
     if (t.tail.size() > 2 * kEdgeFrames) t.tail.erase(t.tail.begin(), t.tail.end() - 2 * kEdgeFrames);
     t.frames += n;

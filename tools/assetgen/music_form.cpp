@@ -201,20 +201,6 @@ bool HasBackbeat(Drums drums) {
   return false;
 }
 
-const char* RoleName(Role role) {
-  switch (role) {
-    case Role::kIntro: return "intro";
-    case Role::kTheme: return "theme";
-    case Role::kContrast: return "contrast";
-    case Role::kThemeAgain: return "theme again";
-    case Role::kBridge: return "bridge";
-    case Role::kBridgeBuild: return "bridge build";
-    case Role::kContrastAgain: return "contrast again";
-    case Role::kReturn: return "return";
-  }
-  return "?";
-}
-
 std::vector<Section> PieceForm(const TrackPlan& plan) {
   const Palette& m = PaletteFor(plan.mood);
   const double barSeconds = 4 * 60.0 / plan.bpm;

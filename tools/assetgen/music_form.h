@@ -28,7 +28,6 @@ struct Palette {
 const Palette& PaletteFor(Mood mood);
 
 enum class Role { kIntro, kTheme, kContrast, kThemeAgain, kBridge, kBridgeBuild, kContrastAgain, kReturn };
-const char* RoleName(Role role);
 
 // A groove with its own kick and snare (the others keep time on cymbals at most).
 bool HasBackbeat(Drums drums);

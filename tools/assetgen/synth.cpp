@@ -69,7 +69,8 @@ void Buffer::AddSample(int64_t i, float v) {
 
 void Buffer::Tone(double start, double duration, double f0, double f1, Wave wave, double amp, Envelope env,
                   double vibrato) {
-  const NoteKey key{0, 0, {duration, f0, f1, static_cast<double>(wave), amp, env.attack, env.decay, env.release, vibrato}};
+  const NoteKey key{
+      0, 0, {duration, f0, f1, static_cast<double>(wave), amp, env.attack, env.decay, env.release, vibrato}};
   AddNote(std::llround(start * rate_), key, [&](std::vector<float>& out) {
     const bool glide = f0 != f1;  // pow(1, x) is exactly 1: a steady tone skips it
     double phase = 0;
