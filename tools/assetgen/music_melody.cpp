@@ -24,6 +24,7 @@ struct MelodyRules {
   const Rhythms& rhythms;
   double rest;
   int low, high;  // scale-degree range
+  bool moves;     // a strong beat leaves the note before it when its chord allows
 };
 
 int Chord(const std::vector<int>& chords, int bar) { return chords[static_cast<size_t>(bar) % chords.size()]; }
@@ -50,7 +51,7 @@ std::vector<Note> Phrase(const TrackPlan& p, const std::vector<int>& chords, int
         for (int t : tones)
           for (int o = 0; o < 3; ++o) {
             const int cand = t + 7 * o;
-            const int dist = std::abs(cand - degree) + rng.Int(0, 1);
+            const int dist = std::abs(cand - degree) + (rules.moves && cand == degree ? 3 : 0) + rng.Int(0, 1);
             if (dist < bestDist) {
               bestDist = dist;
               best = cand;
@@ -68,13 +69,14 @@ std::vector<Note> Phrase(const TrackPlan& p, const std::vector<int>& chords, int
   return out;
 }
 
-// The nearest degree to `degree` among `tones` (chord-relative steps) of `chord`, any octave.
-int Nearest(int degree, int chord, std::initializer_list<int> tones) {
-  int best = degree, bestDist = 99;
+// The nearest degree to `degree` among `tones` (chord-relative steps) of `chord` in any octave
+// of the rules' range; `degree` itself, kept in range, when none falls inside.
+int Nearest(int degree, int chord, std::initializer_list<int> tones, const MelodyRules& rules) {
+  int best = std::clamp(degree, rules.low, rules.high), bestDist = 99;
   for (int t : tones)
     for (int o = -1; o < 4; ++o) {
       const int cand = chord + t + 7 * o;
-      if (std::abs(cand - degree) < bestDist) {
+      if (cand >= rules.low && cand <= rules.high && std::abs(cand - degree) < bestDist) {
         bestDist = std::abs(cand - degree);
         best = cand;
       }
@@ -92,7 +94,7 @@ std::vector<Note> Echo(const TrackPlan& p, const std::vector<Note>& phrase, cons
     if (n.beat >= bars * 4) break;
     n.beat += shift * 4;
     if (StrongBeat(n.beat)) {
-      const int snapped = Nearest(n.degree, Chord(chords, static_cast<int>(n.beat) / 4), {0, 2, 4});
+      const int snapped = Nearest(n.degree, Chord(chords, static_cast<int>(n.beat) / 4), {0, 2, 4}, rules);
       moved = snapped - n.degree;
     }
     n.degree = std::clamp(n.degree + moved, rules.low, rules.high);
@@ -113,7 +115,7 @@ int Degree(const TrackPlan& p, int degree) {
 
 std::vector<Note> JingleMelody(const TrackPlan& p, const Palette& palette, int bars, Rng& rng) {
   const std::vector<int>& chords = palette.theme;
-  const MelodyRules rules{kThemeRhythms, palette.melodyRest, 5, 15};
+  const MelodyRules rules{kThemeRhythms, palette.melodyRest, 5, 15, false};
   auto phrase = [&](int firstBar) {
     int degree = 7 + Chord(chords, firstBar);
     return Phrase(p, chords, firstBar, 4, rules, degree, rng);
@@ -136,9 +138,9 @@ std::vector<Note> JingleMelody(const TrackPlan& p, const Palette& palette, int b
 std::vector<Note> SectionMelody(const TrackPlan& p, const std::vector<int>& chords, Motif motif, double rest,
                                 Rng& rng) {
   if (motif == Motif::kNone) return {};
-  const MelodyRules rules = motif == Motif::kTheme      ? MelodyRules{kThemeRhythms, rest, 5, 15}
-                            : motif == Motif::kContrast ? MelodyRules{kContrastRhythms, rest, 8, 16}
-                                                        : MelodyRules{kBridgeRhythms, rest * 0.5, 3, 12};
+  const MelodyRules rules = motif == Motif::kTheme      ? MelodyRules{kThemeRhythms, rest, 5, 15, true}
+                            : motif == Motif::kContrast ? MelodyRules{kContrastRhythms, rest, 8, 16, true}
+                                                        : MelodyRules{kBridgeRhythms, rest * 0.5, 3, 12, true};
   int degree = (rules.low + rules.high) / 2;
   std::vector<Note> tune = Phrase(p, chords, 0, 4, rules, degree, rng);
   const std::vector<Note> echo = Echo(p, tune, chords, 2, 4, rules);
@@ -149,7 +151,7 @@ std::vector<Note> SectionMelody(const TrackPlan& p, const std::vector<int>& chor
   // the last note rests on the root of its chord and holds to the end of the eighth bar
   if (!close.empty()) {
     Note& last = close.back();
-    last.degree = std::clamp(Nearest(last.degree, Chord(chords, 7), {0}), rules.low, rules.high);
+    last.degree = Nearest(last.degree, Chord(chords, 7), {0}, rules);
     last.midi = Degree(p, last.degree);
     last.length = 32 - last.beat;
   }
