@@ -1,18 +1,19 @@
 // The generator's output, read back the way the game reads it: names against the catalogue,
 // pictures and crop records, sounds, music, the achievement table, credits and replays.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include "files/string_crypt.h"
 #include "platform/audio.h"
+#include "platform/audio_vorbis.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "tools/assetgen/art.h"
@@ -31,8 +32,12 @@ const std::string kOut = MZ_ASSETGEN_OUT;
 const std::string kWorkdir = fs::path(MZ_ASSETGEN_OUT).parent_path().string();
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 int32_t Le32(const std::vector<uint8_t>& b, size_t at) {
@@ -239,101 +244,136 @@ TEST(AssetSounds, TheFuseOutlastsTheBombAndTheJingleOutlastsTheMusicPause) {
 
 namespace {
 
-// Whole-track decode through vorbisfile from memory.
-struct MemoryFile {
-  const std::vector<uint8_t>* bytes;
-  size_t pos = 0;
+// What the music test reads of a decoded Ogg Vorbis track: its format and length, its level,
+// and the 50 ms at each end (stereo frames).
+struct PlayedTrack {
+  plat::audio::OggInfo info;
+  int64_t frames = 0;
+  int peak = 0;
+  double rms[2] = {0, 0};
+  std::vector<int16_t> head, tail;
 };
-size_t MemRead(void* out, size_t size, size_t count, void* src) {
-  auto* f = static_cast<MemoryFile*>(src);
-  const size_t n = std::min(size * count, f->bytes->size() - f->pos);
-  std::memcpy(out, f->bytes->data() + f->pos, n);
-  f->pos += n;
-  return size ? n / size : 0;
+
+constexpr size_t kEdgeFrames = kMusicRate / 20;
+
+// A track as the game plays it: the platform's Ogg Vorbis player, stereo at the mix rate.
+PlayedTrack PlayOgg(const std::string& path) {
+  PlayedTrack t;
+  const auto bytes = std::make_shared<const std::vector<uint8_t>>(ReadBytes(path));
+  if (!plat::audio::ProbeOgg(bytes, t.info)) return t;
+  plat::audio::OggStream stream(bytes, t.info);
+  std::vector<int16_t> block(2 * 4096);
+  double sums[2] = {0, 0};
+  for (int n; (n = stream.Render(block.data(), 4096)) > 0;) {
+    const int16_t* b = block.data();  // plain reads: this loop sees every sample of every track
+    for (int i = 0; i < 2 * n; ++i) {
+      const int v = b[i];
+      t.peak = std::max(t.peak, std::abs(v));
+      sums[i % 2] += static_cast<double>(v) * v;
+    }
+    const size_t headWanted = std::min<size_t>(2 * n, 2 * kEdgeFrames - t.head.size());
+    t.head.insert(t.head.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(headWanted));
+    t.tail.insert(t.tail.end(), block.begin(), block.begin() + 2 * n);
+    if (t.tail.size() > 2 * kEdgeFrames) t.tail.erase(t.tail.begin(), t.tail.end() - 2 * kEdgeFrames);
+    t.frames += n;
+  }
+  for (int side = 0; side < 2; ++side) t.rms[side] = std::sqrt(sums[side] / std::max<int64_t>(1, t.frames));
+  return t;
 }
 
-bool DecodeOgg(const std::vector<uint8_t>& bytes, int& rate, int64_t& frames, float& peak) {
-  MemoryFile f{&bytes};
-  OggVorbis_File vf;
-  const ov_callbacks cb = {MemRead, nullptr, nullptr, nullptr};
-  if (ov_open_callbacks(&f, &vf, nullptr, 0, cb) != 0) return false;
-  rate = static_cast<int>(ov_info(&vf, -1)->rate);
-  frames = 0;
-  peak = 0;
-  int section = 0;
-  for (;;) {
-    float** pcm = nullptr;
-    const long n = ov_read_float(&vf, &pcm, 4096, &section);
-    if (n < 0) {
-      ov_clear(&vf);
-      return false;
-    }
-    if (n == 0) break;
-    for (int c = 0; c < ov_info(&vf, -1)->channels; ++c)
-      for (long i = 0; i < n; ++i) peak = std::max(peak, std::fabs(pcm[c][i]));
-    frames += n;
+// A looping track is started again whenever it ends, so its end must run into its start
+// without a click, a fade or a gap: that join is heard on every repeat.
+void ExpectJoinsItsStart(const PlayedTrack& played, const std::string& path) {
+  ASSERT_EQ(played.head.size(), 2 * kEdgeFrames) << path;
+  ASSERT_EQ(played.tail.size(), 2 * kEdgeFrames) << path;
+  for (int side = 0; side < 2; ++side) {
+    auto head = [&](size_t i) { return static_cast<int>(played.head[2 * i + side]); };
+    auto tail = [&](size_t i) { return static_cast<int>(played.tail[2 * (kEdgeFrames - 1 - i) + side]); };
+    // from the last frame to the first the signal steps no further than it does itself in
+    // the 10 ms on either side of the join
+    int own = 0;
+    for (size_t i = 1; i < kMusicRate / 100; ++i)
+      own = std::max({own, std::abs(head(i) - head(i - 1)), std::abs(tail(i) - tail(i - 1))});
+    EXPECT_LE(std::abs(head(0) - tail(0)), own) << path << " side " << side;
+    auto rms = [&](auto at) {
+      double sum = 0;
+      for (size_t i = 0; i < kEdgeFrames; ++i) sum += static_cast<double>(at(i)) * at(i);
+      return std::sqrt(sum / kEdgeFrames);
+    };
+    EXPECT_GT(rms(head), 0.1 * played.rms[side]) << path << " fades in";
+    EXPECT_GT(rms(tail), 0.1 * played.rms[side]) << path << " fades out";
   }
-  ov_clear(&vf);
-  return true;
 }
+
+struct PlacedTrack {
+  TrackPlan plan;
+  std::string path;
+};
+
+std::vector<PlacedTrack> AllTracks() {
+  std::vector<PlacedTrack> all;
+  for (const TrackPlan& p : EmbeddedTracks()) all.push_back({p, kOut + "/" + p.name});
+  for (const TrackPlan& p : OptionalTracks()) all.push_back({p, kWorkdir + "/" + p.name});
+  return all;
+}
+
+bool IsWav(const std::string& name) { return name.size() > 4 && name.substr(name.size() - 4) == ".wav"; }
 
 }  // namespace
 
-TEST(AssetMusic, EveryTrackDecodes) {
-  struct Where {
-    const std::vector<TrackPlan> plans;
-    std::string root;
-  };
-  const Where places[] = {{EmbeddedTracks(), kOut}, {OptionalTracks(), kWorkdir}};
-  for (const Where& w : places)
-    for (const TrackPlan& p : w.plans) {
-      const std::string path = w.root + "/" + p.name;
-      const std::vector<uint8_t> bytes = ReadBytes(path);
-      ASSERT_FALSE(bytes.empty()) << path;
-      // the celebration screen lasts 8.5 s, and so must its tracks
-      const bool celebration = p.name == kCertificateMasterMusic || p.name == "auddat/loveis5k_short.wav";
-      const double want = celebration ? 8.5 : p.seconds;
-      EXPECT_TRUE(plat::LoadSoundAsset(path)) << path;
-      if (p.name.substr(p.name.size() - 4) == ".wav") {
-        std::vector<int16_t> s;
-        int rate = 0, channels = 0;
-        ASSERT_TRUE(WavSamples(bytes, s, rate, channels)) << path;
-        EXPECT_LT(PeakOf(s), 32767) << path;
-        EXPECT_NEAR(static_cast<double>(s.size()) / channels / rate, want, celebration ? 0.1 : 0.5) << path;
-        continue;
-      }
-      int rate = 0;
-      int64_t frames = 0;
-      float peak = 0;
-      ASSERT_TRUE(DecodeOgg(bytes, rate, frames, peak)) << path;
-      EXPECT_EQ(rate, kMusicRate) << path;
-      EXPECT_NEAR(static_cast<double>(frames) / rate, want, celebration ? 0.1 : 0.15 * want + 1) << path;
-      EXPECT_LT(peak, 1.0f) << path;
+// Every track decodes as the game plays it. The nine the music rules loop (for as long as the
+// miner stays in a depth band) last at least 90 s, so they do not wear out, and join their
+// start cleanly; the one-shots keep their lengths.
+TEST(AssetMusic, EveryTrackPlaysAndEveryLoopLastsAndJoinsItsStart) {
+  const std::set<std::string> looping = {"data/minerdetails.ogg", "data/dreaming.ogg",       "data/stark mountain.ogg",
+                                         "data/magicwave.ogg",    "data/swingaroundoil.ogg", "data/magmaswing.ogg",
+                                         "data/magmaswing2.ogg",  "data/timeleft.ogg",       "data/AARemixLoop.ogg"};
+  int loops = 0;
+  for (const PlacedTrack& t : AllTracks()) {
+    const TrackPlan& p = t.plan;
+    EXPECT_EQ(p.loop, looping.count(p.name) == 1) << p.name;
+    // the celebration screen lasts 8.5 s, and so must its tracks
+    const bool celebration = p.name == kCertificateMasterMusic || p.name == "auddat/loveis5k_short.wav";
+    const double want = celebration ? 8.5 : TrackSeconds(p);
+    EXPECT_TRUE(plat::LoadSoundAsset(t.path)) << t.path;
+    if (IsWav(p.name)) {
+      std::vector<int16_t> s;
+      int rate = 0, channels = 0;
+      ASSERT_TRUE(WavSamples(ReadBytes(t.path), s, rate, channels)) << t.path;
+      EXPECT_LT(PeakOf(s), 32767) << t.path;
+      EXPECT_NEAR(static_cast<double>(s.size()) / channels / rate, want, celebration ? 0.1 : 0.5) << t.path;
+      continue;
     }
+    const PlayedTrack played = PlayOgg(t.path);
+    ASSERT_GT(played.frames, 0) << t.path;
+    EXPECT_EQ(played.info.rate, kMusicRate) << t.path;
+    EXPECT_EQ(played.info.channels, 2) << t.path;
+    EXPECT_NEAR(static_cast<double>(played.frames) / kMusicRate, want, celebration ? 0.1 : 0.01) << t.path;
+    EXPECT_LT(played.peak, 32767) << t.path;
+    if (!p.loop) continue;
+    ++loops;
+    EXPECT_GE(static_cast<double>(played.frames) / kMusicRate, 90.0) << t.path;
+    ExpectJoinsItsStart(played, t.path);
+  }
+  EXPECT_EQ(loops, 9);
 }
 
-// A looping track joins its own start: no jump across the seam beyond the signal's own
-// local steps, and no fade or gap at either end (it would be heard on every repeat).
-TEST(AssetMusic, LoopsJoinWithoutAClickOrAGap) {
-  for (TrackPlan plan : {EmbeddedTracks()[0], EmbeddedTracks()[1]}) {
-    ASSERT_TRUE(plan.loop);
-    plan.seconds = 10;
-    std::vector<float> l, r;
-    ComposeTrack(plan, l, r);
-    const size_t n = l.size(), w = 200;
-    float local = 0;
-    for (size_t i = 1; i < w; ++i)
-      local = std::max({local, std::fabs(l[i] - l[i - 1]), std::fabs(l[n - i] - l[n - i - 1])});
-    EXPECT_LE(std::fabs(l[0] - l[n - 1]), 2 * local + 1e-3f) << plan.name;
-    auto rms = [&](size_t from, size_t count) {
-      double sum = 0;
-      for (size_t i = from; i < from + count; ++i) sum += l[i] * l[i];
-      return std::sqrt(sum / count);
-    };
-    const size_t edge = kMusicRate / 20;
-    const double whole = rms(0, n);
-    EXPECT_GT(rms(0, edge), 0.1 * whole) << plan.name;
-    EXPECT_GT(rms(n - edge, edge), 0.1 * whole) << plan.name;
+// The build's file is what the composer makes again in another process: no thread order,
+// uninitialised sample or shared state reaches the music. And before encoding the join is
+// exact: what rings past the end sounds at the start, so from the last sample to the first
+// the signal moves no further than it does in the 10 ms before (a cut note would jump).
+TEST(AssetMusic, ALoopingTrackIsTheSameOnEveryRunAndRingsAcrossItsJoin) {
+  const TrackPlan plan = EmbeddedTracks()[1];  // dreaming, quiet at its end
+  ASSERT_TRUE(plan.loop);
+  std::vector<float> l, r;
+  ComposeTrack(plan, l, r);
+  EXPECT_EQ(TrackFile(plan, l, r), ReadBytes(kOut + "/" + plan.name));
+  for (const std::vector<float>* side : {&l, &r}) {
+    const std::vector<float>& s = *side;
+    const size_t n = s.size();
+    float own = 0;
+    for (size_t i = 1; i < kMusicRate / 100; ++i) own = std::max(own, std::fabs(s[n - i] - s[n - i - 1]));
+    EXPECT_LE(std::fabs(s[0] - s[n - 1]), own);
   }
 }
 

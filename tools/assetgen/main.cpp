@@ -55,10 +55,9 @@ int main(int argc, char** argv) {
   stage("sounds", [&] { return assetgen::WriteSounds(out); });
   stage("texts", [&] { return assetgen::WriteTexts(data, out); });
   stage("music", [&] {
-    auto plans = assetgen::EmbeddedTracks();
-    bool done = assetgen::WriteTracks(plans, out);
-    if (!workdir.empty()) done &= assetgen::WriteTracks(assetgen::OptionalTracks(), workdir);
-    return done;
+    std::vector<assetgen::TrackSet> sets = {{assetgen::EmbeddedTracks(), out}};
+    if (!workdir.empty()) sets.push_back({assetgen::OptionalTracks(), workdir});
+    return assetgen::WriteTracks(sets);
   });
   return ok ? 0 : 1;
 }

@@ -63,40 +63,56 @@ Buffer::Buffer(int rate, double seconds)
 
 void Buffer::AddSample(int64_t i, float v) {
   const int64_t n = static_cast<int64_t>(samples_.size());
-  if (wrap_) i = ((i % n) + n) % n;
+  if (wrap_ && (i < 0 || i >= n)) i = ((i % n) + n) % n;
   if (i >= 0 && i < n) samples_[static_cast<size_t>(i)] += v;
 }
 
 void Buffer::Tone(double start, double duration, double f0, double f1, Wave wave, double amp, Envelope env,
                   double vibrato) {
-  const int64_t first = static_cast<int64_t>(std::llround(start * rate_));
-  const int64_t count = static_cast<int64_t>(duration * rate_);
-  double phase = 0;
-  for (int64_t k = 0; k < count; ++k) {
-    const double t = static_cast<double>(k) / rate_;
-    double f = f0 * std::pow(f1 / f0, t / duration);
-    if (vibrato > 0) f *= std::pow(2.0, vibrato * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.3) / 12);
-    const double dt = f / rate_;
-    phase += dt;
-    AddSample(first + k, static_cast<float>(amp * EnvAt(env, t, duration) * Osc(wave, phase, dt)));
-  }
+  const NoteKey key{
+      0, 0, {duration, f0, f1, static_cast<double>(wave), amp, env.attack, env.decay, env.release, vibrato}};
+  AddNote(std::llround(start * rate_), key, [&](std::vector<float>& out) {
+    const bool glide = f0 != f1;  // pow(1, x) is exactly 1: a steady tone skips it
+    double phase = 0;
+    for (size_t k = 0; k < out.size(); ++k) {
+      const double t = static_cast<double>(k) / rate_;
+      double f = glide ? f0 * std::pow(f1 / f0, t / duration) : f0;
+      if (vibrato > 0) f *= std::pow(2.0, vibrato * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.3) / 12);
+      const double dt = f / rate_;
+      phase += dt;
+      out[k] = static_cast<float>(amp * EnvAt(env, t, duration) * Osc(wave, phase, dt));
+    }
+  });
 }
 
 void Buffer::Noise(double start, double duration, double amp, double c0, double c1, Envelope env, uint64_t seed,
                    bool highpass) {
-  Rng rng(seed);
-  const int64_t first = static_cast<int64_t>(std::llround(start * rate_));
-  const int64_t count = static_cast<int64_t>(duration * rate_);
-  double low = 0;
-  for (int64_t k = 0; k < count; ++k) {
-    const double t = static_cast<double>(k) / rate_;
-    const double cutoff = c0 * std::pow(c1 / c0, t / duration);
-    const double a = 1 - std::exp(-kTwoPi * std::min(cutoff, rate_ * 0.45) / rate_);
-    const double white = rng.Unit() * 2 - 1;
-    low += a * (white - low);
-    const double v = highpass ? white - low : low * (1 + 0.5 * (1 - a));
-    AddSample(first + k, static_cast<float>(amp * EnvAt(env, t, duration) * v));
+  const NoteKey key{highpass ? 2 : 1, seed, {duration, c0, c1, amp, env.attack, env.decay, env.release}};
+  AddNote(std::llround(start * rate_), key, [&](std::vector<float>& out) {
+    Rng rng(seed);
+    double low = 0;
+    auto pole = [&](double cutoff) { return 1 - std::exp(-kTwoPi * std::min(cutoff, rate_ * 0.45) / rate_); };
+    const double steady = pole(c0);  // exact for a steady cutoff, whose glide factor is pow(1, x) = 1
+    for (size_t k = 0; k < out.size(); ++k) {
+      const double t = static_cast<double>(k) / rate_;
+      const double a = c0 == c1 ? steady : pole(c0 * std::pow(c1 / c0, t / duration));
+      const double white = rng.Unit() * 2 - 1;
+      low += a * (white - low);
+      const double v = highpass ? white - low : low * (1 + 0.5 * (1 - a));
+      out[k] = static_cast<float>(amp * EnvAt(env, t, duration) * v);
+    }
+  });
+}
+
+template <class Render>
+void Buffer::AddNote(int64_t first, const NoteKey& key, Render render) {
+  auto [it, fresh] = rendered_.try_emplace(key);
+  std::vector<float>& note = it->second;
+  if (fresh) {
+    note.resize(static_cast<size_t>(std::max<int64_t>(0, static_cast<int64_t>(key.params[0] * rate_))));
+    render(note);
   }
+  for (size_t k = 0; k < note.size(); ++k) AddSample(first + static_cast<int64_t>(k), note[k]);
 }
 
 void Buffer::Kick(double start, double amp) {
@@ -111,6 +127,10 @@ void Buffer::Snare(double start, double amp, uint64_t seed) {
 
 void Buffer::HiHat(double start, double amp, uint64_t seed, bool open) {
   Noise(start, open ? 0.25 : 0.05, amp, 7000, 7000, Envelope{0.001, open ? 0.08 : 0.015, 0.02}, seed, true);
+}
+
+void Buffer::Crash(double start, double amp, uint64_t seed) {
+  Noise(start, 1.6, amp, 5000, 3500, Envelope{0.002, 0.5, 0.4}, seed, true);
 }
 
 float Buffer::Peak() const {

@@ -1,8 +1,10 @@
 // Sound synthesis shared by the effects and the music: a mono float buffer and a few
 // voices (tones with envelopes, filtered noise, drums), plus the WAV writer.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace assetgen {
@@ -36,15 +38,28 @@ class Buffer {
   void Kick(double start, double amp);
   void Snare(double start, double amp, uint64_t seed);
   void HiHat(double start, double amp, uint64_t seed, bool open = false);
+  void Crash(double start, double amp, uint64_t seed);
 
   float Peak() const;
   // Scales to the given peak (a fraction of full scale) and fades both ends so nothing clicks.
   void Finish(float peak, double fadeIn = 0.002, double fadeOut = 0.01);
 
  private:
+  // A note renders the same samples wherever it starts, so each one is rendered once and
+  // only added again where it repeats.
+  struct NoteKey {
+    int kind;                       // tone, low-passed or high-passed noise
+    uint64_t seed;                  // of the noise
+    std::array<double, 9> params;   // duration first, then the voice's settings
+    auto operator<=>(const NoteKey&) const = default;
+  };
+  template <class Render>
+  void AddNote(int64_t first, const NoteKey& key, Render render);
+
   int rate_;
   bool wrap_ = false;
   std::vector<float> samples_;
+  std::map<NoteKey, std::vector<float>> rendered_;
 };
 
 double MidiToHz(double note);
