@@ -1,15 +1,16 @@
-#include "app/custom_music.h"
-#include "app/game_services.h"
 #include "app/music_rules.h"
 #include "app/program.h"
 #include "files/achievements.h"
+#include "files/custom_game.h"
 #include "files/replay_files.h"
 #include "files/settings_file.h"
 #include "platform/audio.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "screens/game_services.h"
 #include "screens/loading.h"
+#include "screens/playback.h"
 #include "screens/ui_state.h"
 #include "world/current.h"
 #include "world/draw/shell_assets.h"
@@ -149,13 +150,6 @@ bool SavingAllowed(const volcano& w) {
 }
 
 }  // namespace
-
-void AttachWorldToProgram() {
-  if (!world || world->services == &GameServices()) return;
-  world->services = &GameServices();
-  world->keyLayout = keyLayout;
-  replacementGameKind = world->gameKind;
-}
 
 void RunFramePass() {
   SampleMouse();

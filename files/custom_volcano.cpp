@@ -9,6 +9,7 @@
 
 std::vector<std::shared_ptr<customvolcanoheader>> customVolcanoHeaders;
 std::shared_ptr<customvolcano> customVolcano;
+int32_t customVolcanoId = 0;
 
 namespace {
 

@@ -190,8 +190,10 @@ struct customvolcano {
   void AddAmbientBgm(const ambientbgm& e, int countFlag);
 };
 
-// The definition of the custom volcano loaded last (the world builder's input), or none.
+// The definition of the custom volcano loaded last (the world builder's input), or none, and
+// its id (0 none).
 extern std::shared_ptr<customvolcano> customVolcano;
+extern int32_t customVolcanoId;
 
 // The plain payload of a custom volcano file: loaded (refused beyond
 // kMaxCustomVolcanoFileBytes) and descrambled, a checksum mismatch ending the program.

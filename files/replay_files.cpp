@@ -5,13 +5,10 @@
 #include <memory>
 #include <system_error>
 
-#include "app/custom_music.h"
 #include "files/custom_volcano.h"
 #include "files/scrambler.h"
 #include "platform/random.h"
 #include "platform/system.h"
-#include "screens/ui_state.h"
-#include "world/current.h"
 #include "world/volcano.h"
 
 namespace {
@@ -95,41 +92,6 @@ std::shared_ptr<customvolcano> ReplayVolcano(int32_t id, const std::string& file
   if (!file.empty() && def->Load(file) && def->id == id) return def;
   plat::SetRandomState(state);
   return nullptr;
-}
-
-// Commits a whole, valid replay to the game and builds its playback world. `volcanoFile` is
-// where a custom run's volcano is read from when it is not the one loaded.
-int StartPlayback(const ReplayData& d, int flag, const std::string& volcanoFile) {
-  const int32_t volcanoId = d.hasHeader ? d.header.customVolcanoId : 0;
-  if (!ReplayVolcanoAvailable(d.gameKind, volcanoId)) return 0;
-  std::shared_ptr<customvolcano> def;
-  if (d.gameKind == gamekind::kCustom) {
-    def = ReplayVolcano(volcanoId, volcanoFile);
-    if (!def) return 0;
-  }
-  replayLength = d.length;
-  gameSeed = d.seed;
-  std::copy(d.masks.begin(), d.masks.end(), replayInput.begin());
-  // A replay without ticks still plays entry 0 each tick: make it no input rather than
-  // whatever the previous run left there.
-  if (d.length == 0) replayInput[0] = 0;
-  gameKind = d.gameKind;
-  hardMode = d.hard;
-  // A short plain replay has no start item: the menu's choice stands, as it always has.
-  const int32_t item = d.hasHeader ? d.header.startItem : chosenStartItem;
-  plat::SetRandomSeed(gameSeed);
-  replayCursor = 0;
-  if (flag == 0) RefreshReplaySlots(0);
-  auto w = std::make_unique<volcano>(d.gameKind, d.hard, item);
-  if (def) {
-    customVolcano = def;
-    BuildCustomWorld(*w, *def);
-  } else {
-    w->Generate();
-  }
-  w->SetPlaybackMode(flag);
-  world = std::move(w);
-  return 1;
 }
 
 std::optional<ReplayData> ReadScrambled(const std::string& path) {
@@ -285,39 +247,38 @@ bool SaveLongPlainReplay(const replayslot& record, const std::string& path) {
   return plat::WriteFileAtomically(path, out);
 }
 
-// ---- loading ----
+// ---- reading for playback ----
 
-int PlayReplayFile(const std::string& path, int flag) {
-  const std::optional<ReplayData> d = ReadScrambled(path);
-  if (!d) return 0;
-  const int32_t id = d->header.customVolcanoId;
-  return StartPlayback(*d, flag, customvolcanoheader::FindPath(customVolcanoHeaders, id));
+std::optional<PlayableReplay> ReadPlayableReplay(const std::string& path) {
+  const bool scrambled = IsScrambledName(path);
+  std::optional<ReplayData> d = ReadReplayFile(path);
+  if (!d) return std::nullopt;
+  PlayableReplay r;
+  const int32_t volcanoId = d->hasHeader ? d->header.customVolcanoId : 0;
+  if (!ReplayVolcanoAvailable(d->gameKind, volcanoId)) return std::nullopt;
+  if (d->gameKind == gamekind::kCustom) {
+    // A long plain replay's volcano is the file beside the program.
+    const std::string file =
+        scrambled ? customvolcanoheader::FindPath(customVolcanoHeaders, volcanoId) : kLongPlainVolcanoPath;
+    r.volcano = ReplayVolcano(volcanoId, file);
+    if (!r.volcano) return std::nullopt;
+  }
+  r.data = std::move(*d);
+  return r;
 }
-
-int PlayReplay(const std::string& path, int flag) {
-  if (IsScrambledName(path)) return PlayReplayFile(path, flag);
-  const std::optional<ReplayData> d = ReadReplayFile(path);
-  // A long plain replay's volcano is the file beside the program.
-  return d ? StartPlayback(*d, flag, kLongPlainVolcanoPath) : 0;
-}
-
-int LoadReplay(const std::string& path, int flag) { return PlayReplay(path, flag); }
 
 // ---- slots ----
 
-void KeepLastReplay(int32_t n) {
-  if (n < 0 || n >= kReplaySlotTableSize) return;
-  if (plat::BankPtr bank = plat::LoadFileBuffer(kTempReplayPath, kMaxReplayFileBytes)) {
-    DescrambleBank(*bank);
-    // Re-encoded rather than copied, so only a replay that reads back whole reaches a slot,
-    // and always in the scrambled layout that the slot scan expects.
-    if (const std::optional<ReplayData> d = DecodeReplayPayload(*bank))
-      WriteScrambled(EncodeReplayPayload(d->header, d->length, d->seed, d->masks),
-                     ReplaySlotPath(n));
-  }
-  LoadReplay(kTitleReplayPath, 0);
+bool CopyTempReplayToSlot(int32_t n) {
+  if (n < 0 || n >= kReplaySlotTableSize) return false;
+  plat::BankPtr bank = plat::LoadFileBuffer(kTempReplayPath, kMaxReplayFileBytes);
+  if (!bank) return false;
+  DescrambleBank(*bank);
+  // Re-encoded rather than copied, so only a replay that reads back whole reaches a slot,
+  // and always in the scrambled layout that the slot scan expects.
+  const std::optional<ReplayData> d = DecodeReplayPayload(*bank);
+  return d && WriteScrambled(EncodeReplayPayload(d->header, d->length, d->seed, d->masks),
+                             ReplaySlotPath(n));
 }
-
-void SaveLastReplayToSlot(int32_t n) { KeepLastReplay(n); }
 
 void RefreshReplaySlots(int all) { ScanReplaySlots(all); }

@@ -7,11 +7,11 @@
 #include "files/achievements.h"
 #include "files/replay_slots.h"
 #include "platform/files.h"
-#include "screens/ui_state.h"
 #include "world/tables.h"
 
 std::array<int32_t, kFoundItemFlags> itemsEverFound{};
 int32_t keyLayout = 0;
+int32_t hardModeSetting = 0;
 int32_t hardModeUnlocked = 0;
 int32_t replaySlotChoice = 1;
 int32_t reservedSetting1 = 0, reservedSetting2 = 0;

@@ -10,6 +10,7 @@ constexpr const char* kSettingsPath = "data/sfd.dat";
 
 extern std::array<int32_t, kFoundItemFlags> itemsEverFound;  // entry 21 (the version) is 1 in memory
 extern int32_t keyLayout;         // direct-dig key layout, 0 or 1
+extern int32_t hardModeSetting;   // the options page's difficulty for new games, 0 or 1
 extern int32_t hardModeUnlocked;  // 0 locked, 1 just unlocked, 2 unlocked and the notice shown
 extern int32_t replaySlotChoice;  // index 0..4 into the replay slot counts
 extern int32_t reservedSetting1, reservedSetting2;  // kept as read, written back unchanged

@@ -2,8 +2,8 @@
 //
 // The world copies what the simulation needs from the definition when it is built, so a
 // definition loaded or changed later never reaches a running world. The program side (music,
-// replacement sprites, depth colours) is prepared by the app's overload of BuildCustomWorld
-// (app/custom_music.h), which calls the one here.
+// replacement sprites, depth colours) is prepared by the overload of BuildCustomWorld that
+// takes a loaded file (files/custom_game.h), which calls the one here.
 #pragma once
 #include <array>
 #include <cstdint>

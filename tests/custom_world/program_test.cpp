@@ -5,8 +5,8 @@
 #include <climits>
 #include <functional>
 
-#include "app/custom_music.h"
 #include "custom_volcano/volcano_writer.h"
+#include "files/custom_game.h"
 #include "files/custom_volcano.h"
 #include "player/miner_fixture.h"
 #include "platform/audio.h"
@@ -144,7 +144,6 @@ TEST(CustomProgram, BuildCopiesTheDefinitionAndLeavesItAsLoaded) {
   plat::SetRandomSeed(8);
   auto w = std::make_unique<volcano>(gamekind::kCustom, 0, -1);
   BuildCustomWorld(*w, def);
-  EXPECT_EQ(gameKind, gamekind::kCustom);
   EXPECT_EQ(customVolcanoId, 777);
   EXPECT_EQ(CustomVolcanoIdOf(*w), 777);
   EXPECT_EQ(CustomIceruptionDepth(*w), 32);

@@ -5,9 +5,9 @@
 
 #include "platform/gfx.h"
 #include "platform/system.h"
-#include "screens/ui_state.h"
 #include "world/draw/advisor_draw.h"
 #include "world/draw/hud_widgets.h"
+#include "world/draw/mouse_snapshot.h"
 #include "world/draw/sprites.h"
 #include "world/draw/text_block.h"
 #include "world/replay_input.h"

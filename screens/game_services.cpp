@@ -1,4 +1,4 @@
-#include "app/game_services.h"
+#include "screens/game_services.h"
 
 #include <map>
 
@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "world/draw/shell_assets.h"
 #include "world/draw/sprites.h"
+#include "world/current.h"
 #include "world/custom_world.h"
 #include "world/volcano.h"
 
@@ -108,4 +109,11 @@ class Services final : public WorldServices {
 WorldServices& GameServices() {
   static Services services;
   return services;
+}
+
+void AttachWorldToProgram() {
+  if (!world || world->services == &GameServices()) return;
+  world->services = &GameServices();
+  world->keyLayout = keyLayout;
+  replacementGameKind = world->gameKind;
 }
