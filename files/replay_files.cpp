@@ -81,17 +81,36 @@ bool WriteScrambled(plat::Bank payload, const std::string& path) {
 
 std::span<const int32_t> ReplayBuffer() { return {replayInput.data(), replayInput.size()}; }
 
-// The definition a custom run's replay is built from: the one loaded last when the replay
-// names it, else a new one read from `file` (its id must be the one named). None when it
-// cannot be had; the shared generator is then left as it was (a new definition draws its
-// default id).
-std::shared_ptr<customvolcano> ReplayVolcano(int32_t id, const std::string& file) {
-  if (id == customVolcanoId) return customVolcano;
+// The definition a custom run's replay is built from. A replay naming no volcano (id 0 or
+// less) or the one loaded last plays on the loaded one; any other is read from `file`, where
+// `idMustMatch` asks that the file still hold the volcano of that id. None when it cannot be
+// had; the shared generator is then left as it was (a new definition draws its default id).
+std::shared_ptr<customvolcano> ReplayVolcano(int32_t id, const std::string& file, bool idMustMatch) {
+  if (id <= 0 || id == customVolcanoId) return customVolcano;
+  if (file.empty()) return nullptr;
   const int32_t state = plat::RandomState();
   auto def = std::make_shared<customvolcano>();
-  if (!file.empty() && def->Load(file) && def->id == id) return def;
+  if (def->Load(file) && (!idMustMatch || def->id == id)) return def;
   plat::SetRandomState(state);
   return nullptr;
+}
+
+// The plain layouts' size check: a file fits when it holds the short layout of w0 ticks or the
+// long layout of -w0. Prints the "replaysize =" line when it fits neither.
+bool PlainSizeFits(int64_t size, int32_t w0) {
+  const int64_t q = size / 4;
+  if (q - 2 == w0 || q - kReplayHeaderWords == -int64_t{w0}) return true;
+  plat::WriteConsoleLine("replaysize =" + std::to_string(size) + "  replaylen =" + std::to_string(w0));
+  return false;
+}
+
+// A plain file too large for any replay is never loaded; its first word still goes through the
+// size check, so the line says what was found there.
+void CheckOversizedPlainFile(const std::string& path, int64_t size) {
+  if (plat::StreamPtr s = plat::OpenRead(path)) {
+    PlainSizeFits(size, s->ReadI32());
+    s->Close();
+  }
 }
 
 std::optional<ReplayData> ReadScrambled(const std::string& path) {
@@ -182,12 +201,7 @@ std::optional<ReplayData> DecodeReplayPayload(const plat::Bank& payload) {
 
 std::optional<ReplayData> DecodePlainReplay(const plat::Bank& bytes, int64_t size, bool masterDemo) {
   const int32_t w0 = WordAt(bytes, 0);
-  const int64_t q = size / 4;
-  const bool fits = q - 2 == w0 || q - kReplayHeaderWords == -int64_t{w0};
-  if (!fits) {
-    plat::WriteConsoleLine("replaysize =" + std::to_string(size) + "  replaylen =" + std::to_string(w0));
-    if (size >= 0) return std::nullopt;
-  }
+  if (!PlainSizeFits(size, w0) && size >= 0) return std::nullopt;
   // The layout follows the sign of the first word, whichever size check matched.
   ReplayData d;
   int64_t first;
@@ -211,6 +225,10 @@ std::optional<ReplayData> DecodePlainReplay(const plat::Bank& bytes, int64_t siz
 
 std::optional<ReplayData> ReadReplayFile(const std::string& path) {
   if (IsScrambledName(path)) return ReadScrambled(path);
+  if (const int64_t size = plat::FileSize(path); size > kMaxReplayFileBytes) {
+    CheckOversizedPlainFile(path, size);
+    return std::nullopt;
+  }
   plat::BankPtr bank = plat::LoadFileBuffer(path, kMaxReplayFileBytes);
   if (!bank) return std::nullopt;
   const int64_t size = IsEmbeddedName(path) ? -1 : static_cast<int64_t>(bank->Size());
@@ -250,17 +268,17 @@ bool SaveLongPlainReplay(const replayslot& record, const std::string& path) {
 // ---- reading for playback ----
 
 std::optional<PlayableReplay> ReadPlayableReplay(const std::string& path) {
-  const bool scrambled = IsScrambledName(path);
   std::optional<ReplayData> d = ReadReplayFile(path);
   if (!d) return std::nullopt;
   PlayableReplay r;
-  const int32_t volcanoId = d->hasHeader ? d->header.customVolcanoId : 0;
-  if (!ReplayVolcanoAvailable(d->gameKind, volcanoId)) return std::nullopt;
+  // Only a custom run's world is built from a volcano; other kinds ignore the id.
   if (d->gameKind == gamekind::kCustom) {
-    // A long plain replay's volcano is the file beside the program.
-    const std::string file =
-        scrambled ? customvolcanoheader::FindPath(customVolcanoHeaders, volcanoId) : kLongPlainVolcanoPath;
-    r.volcano = ReplayVolcano(volcanoId, file);
+    const int32_t id = d->hasHeader ? d->header.customVolcanoId : 0;
+    // A slot file names an installed volcano; a long plain replay's volcano is the file
+    // beside the program, whatever id that file holds.
+    r.volcano = IsScrambledName(path)
+                    ? ReplayVolcano(id, customvolcanoheader::FindPath(customVolcanoHeaders, id), true)
+                    : ReplayVolcano(id, kLongPlainVolcanoPath, false);
     if (!r.volcano) return std::nullopt;
   }
   r.data = std::move(*d);

@@ -29,7 +29,7 @@ void SaveRunReplay(const volcano& w) {
   record.hard = w.hardMode;
   record.version = 4;
   record.logoFlag = 0;
-  record.startItem = w.startItem;
+  record.startItem = w.chosenStartItem;  // as the run applied it: 19 for a hard start without one
   record.customVolcanoId = w.gameKind == 2 ? CustomVolcanoIdOf(w) : 0;
   SaveReplay(record, kTempReplayPath);
 }

@@ -25,12 +25,13 @@ void StartPlayback(const PlayableReplay& r, int flag) {
   if (d.length == 0) replayInput[0] = 0;
   gameKind = d.gameKind;
   hardMode = d.hard;
-  // A short plain replay has no start item: the menu's choice stands, as it always has.
-  const int32_t item = d.hasHeader ? d.header.startItem : chosenStartItem;
+  // A header's start item becomes the menus' choice too (the hard-mode offer shows it); a
+  // short plain replay has none, so the menu's choice stands.
+  if (d.hasHeader) chosenStartItem = d.header.startItem;
   plat::SetRandomSeed(gameSeed);
   replayCursor = 0;
   if (flag == 0) RefreshReplaySlots(0);
-  auto w = std::make_unique<volcano>(d.gameKind, d.hard, item);
+  auto w = std::make_unique<volcano>(d.gameKind, d.hard, chosenStartItem);
   if (r.volcano) {
     customVolcano = r.volcano;
     BuildCustomWorld(*w, *r.volcano);
