@@ -1,3 +1,4 @@
+#include "app/frame_rules.h"
 #include "app/music_rules.h"
 #include "app/program.h"
 #include "files/achievements.h"
@@ -24,8 +25,6 @@ TickSchedule tickSchedule;
 namespace {
 
 constexpr const char* kTitleReplay = "incbin::REPLMAIN.dat";
-constexpr int kSacredIcon = 11;
-constexpr int kAbandoned = 6;
 
 plat::SoundPtr TrackSound(Track t) {
   using namespace music;
@@ -53,22 +52,9 @@ Track CurrentTrack() {
   return Track::None;
 }
 
-void ApplyPlaybackKeys(volcano& w) {
-  if (w.playbackMode == 2) {
-    if (plat::KeyIsDown(plat::vk::Enter))
-      tickSchedule.tickPeriod = 1.0;
-    else if (plat::KeyIsDown(plat::vk::Backspace))
-      tickSchedule.tickPeriod = 0.0;
-    else
-      tickSchedule.tickPeriod = kNormalTickPeriod;
-  } else {
-    tickSchedule.tickPeriod = kNormalTickPeriod;
-  }
-  // Holding '0' hands a replay over to the player: the recording is cut at the cursor.
-  if (plat::KeyIsDown(plat::vk::Digit0) && w.playbackMode == 2) {
-    replayLength = replayCursor;
-    w.playbackMode = 0;
-  }
+PlaybackKeys HeldPlaybackKeys() {
+  return {plat::KeyIsDown(plat::vk::Enter), plat::KeyIsDown(plat::vk::Backspace),
+          plat::KeyIsDown(plat::vk::Digit0)};
 }
 
 void RevealTreasureAchievement() {
@@ -144,18 +130,13 @@ void RunTicks() {
   }
 }
 
-bool SavingAllowed(const volcano& w) {
-  return w.playbackMode == 0 && (w.items[kSacredIcon] == 0 || w.recordRun != 0) &&
-         w.player->endCause != kAbandoned;
-}
-
 }  // namespace
 
 void RunFramePass() {
   SampleMouse();
   AttachWorldToProgram();
   if (world) {
-    ApplyPlaybackKeys(*world);
+    ApplyPlaybackKeys(*world, tickSchedule, HeldPlaybackKeys());
     RevealTreasureAchievement();
     ChooseMusic(*world);
     RunTicks();
