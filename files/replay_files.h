@@ -8,8 +8,9 @@
 // A ".kvx" name always means the scrambled layout.
 //
 // Every reader treats its file as hostile and changes nothing of the game: it returns what it
-// read, and screens/playback.h starts the playback world from it. A scrambled file whose checksum does not match ends the program with
-// "Corrupted data file", like every scrambled file the game reads.
+// read, and screens/playback.h starts the playback world from it. A scrambled file whose
+// checksum does not match ends the program with "Corrupted data file", like every scrambled
+// file the game reads.
 #pragma once
 #include <cstdint>
 #include <memory>
