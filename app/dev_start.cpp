@@ -1,6 +1,6 @@
-// Development aid until the menus exist: MAGMORRA_START=normal|hard|challenge starts a live
-// game straight after start-up. It is an environment variable because command-line
-// arguments are replays.
+// Development aid: MAGMORRA_START=normal|hard|challenge starts a live game straight after
+// start-up, skipping the menus. It is an environment variable because command-line arguments
+// are replays.
 #include <cstdlib>
 #include <cstring>
 #include <memory>

@@ -1,15 +1,17 @@
-#include "app/custom_music.h"
-#include "app/game_services.h"
+#include "app/frame_rules.h"
 #include "app/music_rules.h"
 #include "app/program.h"
 #include "files/achievements.h"
+#include "files/custom_game.h"
 #include "files/replay_files.h"
 #include "files/settings_file.h"
 #include "platform/audio.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "screens/game_services.h"
 #include "screens/loading.h"
+#include "screens/playback.h"
 #include "screens/ui_state.h"
 #include "world/current.h"
 #include "world/draw/shell_assets.h"
@@ -23,8 +25,6 @@ TickSchedule tickSchedule;
 namespace {
 
 constexpr const char* kTitleReplay = "incbin::REPLMAIN.dat";
-constexpr int kSacredIcon = 11;
-constexpr int kAbandoned = 6;
 
 plat::SoundPtr TrackSound(Track t) {
   using namespace music;
@@ -52,22 +52,9 @@ Track CurrentTrack() {
   return Track::None;
 }
 
-void ApplyPlaybackKeys(volcano& w) {
-  if (w.playbackMode == 2) {
-    if (plat::KeyIsDown(plat::vk::Enter))
-      tickSchedule.tickPeriod = 1.0;
-    else if (plat::KeyIsDown(plat::vk::Backspace))
-      tickSchedule.tickPeriod = 0.0;
-    else
-      tickSchedule.tickPeriod = kNormalTickPeriod;
-  } else {
-    tickSchedule.tickPeriod = kNormalTickPeriod;
-  }
-  // Holding '0' hands a replay over to the player: the recording is cut at the cursor.
-  if (plat::KeyIsDown(plat::vk::Digit0) && w.playbackMode == 2) {
-    replayLength = replayCursor;
-    w.playbackMode = 0;
-  }
+PlaybackKeys HeldPlaybackKeys() {
+  return {plat::KeyIsDown(plat::vk::Enter), plat::KeyIsDown(plat::vk::Backspace),
+          plat::KeyIsDown(plat::vk::Digit0)};
 }
 
 void RevealTreasureAchievement() {
@@ -143,25 +130,13 @@ void RunTicks() {
   }
 }
 
-bool SavingAllowed(const volcano& w) {
-  return w.playbackMode == 0 && (w.items[kSacredIcon] == 0 || w.recordRun != 0) &&
-         w.player->endCause != kAbandoned;
-}
-
 }  // namespace
-
-void AttachWorldToProgram() {
-  if (!world || world->services == &GameServices()) return;
-  world->services = &GameServices();
-  world->keyLayout = keyLayout;
-  replacementGameKind = world->gameKind;
-}
 
 void RunFramePass() {
   SampleMouse();
   AttachWorldToProgram();
   if (world) {
-    ApplyPlaybackKeys(*world);
+    ApplyPlaybackKeys(*world, tickSchedule, HeldPlaybackKeys());
     RevealTreasureAchievement();
     ChooseMusic(*world);
     RunTicks();

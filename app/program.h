@@ -16,5 +16,4 @@ extern TickSchedule tickSchedule;
 
 // MAGMORRA_START=normal|hard|challenge: a live game right after start-up (development aid).
 bool StartDevelopmentGame();
-// Gives the current world the program's services (keys, sounds, achievements) once.
-void AttachWorldToProgram();
+

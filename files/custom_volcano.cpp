@@ -9,28 +9,58 @@
 
 std::vector<std::shared_ptr<customvolcanoheader>> customVolcanoHeaders;
 std::shared_ptr<customvolcano> customVolcano;
+int32_t customVolcanoId = 0;
 
 namespace {
 
 // Smallest stored size of one element of each list, in count order: a count that the bytes
-// left cannot hold is refused at once.
+// left cannot hold means the file ends early.
 constexpr int64_t kMinElementBytes[6] = {8, 24, 4, 8, 12, 20};
+constexpr const char* kListNames[6] = {"colours",           "messages",           "raw buffers",
+                                       "sound replacements", "image replacements", "ambient tracks"};
 constexpr int64_t kSettingsInts = 64;
 
-int64_t Left(const plat::Stream& s) { return s.Size() - s.Position(); }
+// Reads the payload's fields and remembers why a read failed: the bytes ran out (the file ends
+// early), or a length in them is out of bounds.
+class Reader {
+ public:
+  explicit Reader(plat::Stream& s) : s_(s) {}
 
-bool ReadInt(plat::Stream& s, int32_t& out) {
-  if (Left(s) < 4) return false;
-  out = s.ReadI32();
-  return true;
-}
+  plat::Stream& Stream() { return s_; }
+  int64_t Left() const { return s_.Size() - s_.Position(); }
+  bool Ended() const { return ended_; }
+  // False, marking the end of the bytes, when fewer than n are left.
+  bool Has(int64_t n) { return Left() >= n || End(); }
 
-bool ReadText(plat::Stream& s, std::string& out) {
-  int32_t n = 0;
-  if (!ReadInt(s, n) || n < 0 || n > kMaxVolcanoTextBytes || n > Left(s)) return false;
-  out = s.ReadFixedString(n);
-  return true;
-}
+  bool Int(int32_t& out) {
+    if (!Has(4)) return false;
+    out = s_.ReadI32();
+    return true;
+  }
+  // A length of 0 .. cap whose bytes are all there.
+  bool Length(int32_t& n, int64_t cap) { return Int(n) && n >= 0 && n <= cap && Has(n); }
+  bool Text(std::string& out) {
+    int32_t n = 0;
+    if (!Length(n, kMaxVolcanoTextBytes)) return false;
+    out = s_.ReadFixedString(n);
+    return true;
+  }
+  plat::BankPtr Sized() {
+    int32_t n = 0;
+    if (!Length(n, INT32_MAX)) return nullptr;
+    auto bank = std::make_shared<plat::Bank>(static_cast<size_t>(n));
+    if (n > 0 && s_.ReadBytes(*bank, 0, n) != static_cast<size_t>(n)) return nullptr;
+    return bank;
+  }
+
+ private:
+  bool End() {
+    ended_ = true;
+    return false;
+  }
+  plat::Stream& s_;
+  bool ended_ = false;
+};
 
 // A stream over bytes the caller keeps alive; it is only read.
 plat::StreamPtr ReadStreamOver(const plat::Bank& bytes) {
@@ -41,6 +71,16 @@ void SetWhy(std::string* why, std::string text) {
   if (why) *why = std::move(text);
 }
 
+bool Fail(std::string& why, std::string text) {
+  why = std::move(text);
+  return false;
+}
+
+// Why a read in the part named `where` failed.
+bool FailIn(std::string& why, const Reader& r, const std::string& where) {
+  return Fail(why, r.Ended() ? "the file ends in its " + where : "bad length in its " + where);
+}
+
 struct HeaderFields {
   int32_t id = 0, seed = 0, headerNumber = 0;
   std::string title, subtitle, versionText;
@@ -48,46 +88,83 @@ struct HeaderFields {
   std::array<int32_t, kVolcanoChallengeNumbers> numbers{};
 };
 
-bool ReadHeader(plat::Stream& s, HeaderFields& h) {
-  if (!ReadInt(s, h.id) || !ReadInt(s, h.seed) || !ReadText(s, h.title) ||
-      !ReadText(s, h.subtitle) || !ReadInt(s, h.headerNumber) || !ReadText(s, h.versionText))
-    return false;
-  if (Left(s) < kVolcanoChallengeWords) return false;
-  for (auto& w : h.words) w = s.ReadU8();
+bool ReadHeader(Reader& r, HeaderFields& h, std::string& why) {
+  if (!r.Int(h.id) || !r.Int(h.seed) || !r.Text(h.title) || !r.Text(h.subtitle) ||
+      !r.Int(h.headerNumber) || !r.Text(h.versionText) || !r.Has(kVolcanoChallengeWords))
+    return FailIn(why, r, "header");
+  for (auto& w : h.words) w = r.Stream().ReadU8();
   for (auto& n : h.numbers)
-    if (!ReadInt(s, n)) return false;
+    if (!r.Int(n)) return FailIn(why, r, "header");
   return true;
 }
 
-// Reads one list of count elements through its reader into its Add operation.
-template <typename Reader, typename Add>
-bool ReadList(plat::Stream& s, int32_t count, int64_t minBytes, Reader read, Add add) {
-  if (count < 0 || count > kMaxVolcanoElements || count > Left(s) / minBytes) return false;
+std::optional<color> ReadColor(Reader& r) {
+  color c;
+  if (!r.Int(c.rgb) || !r.Int(c.depth)) return std::nullopt;
+  return c;
+}
+
+std::optional<msg> ReadMsg(Reader& r) {
+  msg m;
+  if (!r.Int(m.param1) || !r.Int(m.param2) || !r.Text(m.text) || !r.Int(m.param3) ||
+      !r.Int(m.param4) || !r.Int(m.param5))
+    return std::nullopt;
+  return m;
+}
+
+std::optional<plat::BankPtr> ReadBank(Reader& r) {
+  if (plat::BankPtr b = r.Sized()) return b;
+  return std::nullopt;
+}
+
+std::optional<soundreplace> ReadSoundReplace(Reader& r) {
+  soundreplace e;
+  if (!r.Int(e.id) || !(e.sound = r.Sized())) return std::nullopt;
+  return e;
+}
+
+std::optional<imagereplace> ReadImageReplace(Reader& r) {
+  imagereplace e;
+  if (!r.Int(e.id) || !(e.cropData = r.Sized()) || !(e.imageData = r.Sized())) return std::nullopt;
+  return e;
+}
+
+std::optional<ambientbgm> ReadAmbientBgm(Reader& r) {
+  ambientbgm a;
+  if (!(a.music = r.Sized()) || !r.Int(a.startRow) || !r.Int(a.hysteresisRows) || !r.Int(a.param3) ||
+      !r.Int(a.param4))
+    return std::nullopt;
+  return a;
+}
+
+// Reads list k of `count` elements through its reader into its Add operation.
+template <typename Read, typename Add>
+bool ReadList(Reader& r, int k, int32_t count, Read read, Add add, std::string& why) {
+  const std::string name = kListNames[k];
+  if (count < 0 || count > kMaxVolcanoElements)
+    return Fail(why, "bad count " + std::to_string(count) + " of " + name);
+  if (count > r.Left() / kMinElementBytes[k]) return Fail(why, "the file ends in its " + name);
   for (int32_t i = 0; i < count; ++i) {
-    auto e = read(s);
-    if (!e) return false;
+    auto e = read(r);
+    if (!e) return FailIn(why, r, name);
     add(*e);
   }
   return true;
 }
 
-bool Fail(std::string& why, std::string text) {
-  why = std::move(text);
-  return false;
-}
-
 // The body after the header: into v, which the caller throws away on failure.
-bool ReadBody(plat::Stream& s, customvolcano& v, std::string& why) {
+bool ReadBody(Reader& r, customvolcano& v, std::string& why) {
+  plat::Stream& s = r.Stream();
   int32_t layerCount = 0;
-  if (!ReadInt(s, layerCount)) return Fail(why, "the file ends before its layers");
-  if (layerCount < 0 || layerCount > kMaxVolcanoLayers ||
-      layerCount > Left(s) / (4 * kVolcanoLayerWidth))
+  if (!r.Int(layerCount)) return Fail(why, "the file ends before its layers");
+  if (layerCount < 0 || layerCount > kMaxVolcanoLayers)
     return Fail(why, "bad layer count " + std::to_string(layerCount));
+  if (!r.Has(int64_t{layerCount} * 4 * kVolcanoLayerWidth)) return Fail(why, "the file ends in its layers");
   v.layers.assign(static_cast<size_t>(layerCount), customvolcano::Layer{});
   for (auto& row : v.layers)
     for (auto& cell : row) cell = s.ReadI32();
 
-  if (Left(s) < 4 * kSettingsInts) return Fail(why, "the file ends in its settings");
+  if (!r.Has(4 * kSettingsInts)) return Fail(why, "the file ends in its settings");
   v.rowsPerLayer = s.ReadI32();
   s.ReadI32();  // the spare list's length: stored, never used
   v.startStrength = s.ReadI32();
@@ -116,28 +193,19 @@ bool ReadBody(plat::Stream& s, customvolcano& v, std::string& why) {
   v.ambientBgms.clear();
   const auto& n = v.counts;
   const bool listsRead =
-      ReadList(s, n[0], kMinElementBytes[0], color::Read, [&](const color& e) { v.AddColor(e, 0); }) &&
-      ReadList(s, n[1], kMinElementBytes[1], msg::Read, [&](const msg& e) { v.AddMsg(e, 0); }) &&
-      ReadList(
-          s, n[2], kMinElementBytes[2],
-          [](plat::Stream& st) -> std::optional<plat::BankPtr> {
-            if (plat::BankPtr b = ReadSizedBank(st)) return b;
-            return std::nullopt;
-          },
-          [&](const plat::BankPtr& e) { v.AddBank(e, 0); }) &&
-      ReadList(s, n[3], kMinElementBytes[3], soundreplace::Read,
-               [&](const soundreplace& e) { v.AddSoundReplace(e, 0); }) &&
-      ReadList(s, n[4], kMinElementBytes[4], imagereplace::Read,
-               [&](const imagereplace& e) { v.AddImageReplace(e, 0); }) &&
-      ReadList(s, n[5], kMinElementBytes[5], ambientbgm::Read,
-               [&](const ambientbgm& e) { v.AddAmbientBgm(e, 0); });
-  if (!listsRead) return Fail(why, "bad element count or element");
+      ReadList(r, 0, n[0], ReadColor, [&](const color& e) { v.AddColor(e, 0); }, why) &&
+      ReadList(r, 1, n[1], ReadMsg, [&](const msg& e) { v.AddMsg(e, 0); }, why) &&
+      ReadList(r, 2, n[2], ReadBank, [&](const plat::BankPtr& e) { v.AddBank(e, 0); }, why) &&
+      ReadList(r, 3, n[3], ReadSoundReplace, [&](const soundreplace& e) { v.AddSoundReplace(e, 0); }, why) &&
+      ReadList(r, 4, n[4], ReadImageReplace, [&](const imagereplace& e) { v.AddImageReplace(e, 0); }, why) &&
+      ReadList(r, 5, n[5], ReadAmbientBgm, [&](const ambientbgm& e) { v.AddAmbientBgm(e, 0); }, why);
+  if (!listsRead) return false;
 
   int32_t musicFlag = 0;
-  if (!ReadInt(s, musicFlag)) return Fail(why, "the file ends before its music flag");
+  if (!r.Int(musicFlag)) return Fail(why, "the file ends before its music flag");
   if (musicFlag != 0) {
-    plat::BankPtr m = ReadSizedBank(s);
-    if (!m) return Fail(why, "bad music size");
+    plat::BankPtr m = r.Sized();
+    if (!m) return FailIn(why, r, "music");
     v.music = std::move(m);
   }
   return true;
@@ -148,38 +216,28 @@ bool ReadBody(plat::Stream& s, customvolcano& v, std::string& why) {
 // ---- elements ----
 
 std::optional<color> color::Read(plat::Stream& s) {
-  color c;
-  if (!ReadInt(s, c.rgb) || !ReadInt(s, c.depth)) return std::nullopt;
-  return c;
+  Reader r(s);
+  return ReadColor(r);
 }
 
 std::optional<msg> msg::Read(plat::Stream& s) {
-  msg m;
-  if (!ReadInt(s, m.param1) || !ReadInt(s, m.param2) || !ReadText(s, m.text) ||
-      !ReadInt(s, m.param3) || !ReadInt(s, m.param4) || !ReadInt(s, m.param5))
-    return std::nullopt;
-  return m;
+  Reader r(s);
+  return ReadMsg(r);
 }
 
 std::optional<soundreplace> soundreplace::Read(plat::Stream& s) {
-  soundreplace r;
-  if (!ReadInt(s, r.id) || !(r.sound = ReadSizedBank(s))) return std::nullopt;
-  return r;
+  Reader r(s);
+  return ReadSoundReplace(r);
 }
 
 std::optional<imagereplace> imagereplace::Read(plat::Stream& s) {
-  imagereplace r;
-  if (!ReadInt(s, r.id) || !(r.cropData = ReadSizedBank(s)) || !(r.imageData = ReadSizedBank(s)))
-    return std::nullopt;
-  return r;
+  Reader r(s);
+  return ReadImageReplace(r);
 }
 
 std::optional<ambientbgm> ambientbgm::Read(plat::Stream& s) {
-  ambientbgm a;
-  if (!(a.music = ReadSizedBank(s)) || !ReadInt(s, a.startRow) || !ReadInt(s, a.hysteresisRows) ||
-      !ReadInt(s, a.param3) || !ReadInt(s, a.param4))
-    return std::nullopt;
-  return a;
+  Reader r(s);
+  return ReadAmbientBgm(r);
 }
 
 void ambientbgm::Prepare() {
@@ -187,11 +245,8 @@ void ambientbgm::Prepare() {
 }
 
 plat::BankPtr ReadSizedBank(plat::Stream& s) {
-  int32_t n = 0;
-  if (!ReadInt(s, n) || n < 0 || n > Left(s)) return nullptr;
-  auto bank = std::make_shared<plat::Bank>(static_cast<size_t>(n));
-  if (n > 0 && s.ReadBytes(*bank, 0, n) != static_cast<size_t>(n)) return nullptr;
-  return bank;
+  Reader r(s);
+  return r.Sized();
 }
 
 bool WriteSizedBank(plat::Stream& s, const plat::Bank& bank) {
@@ -223,9 +278,11 @@ plat::BankPtr LoadCustomVolcanoPayload(const std::string& path, std::string* why
 
 bool customvolcanoheader::Decode(const plat::Bank& payload, std::string* why) {
   plat::StreamPtr s = ReadStreamOver(payload);
+  Reader r(*s);
   HeaderFields h;
-  if (!ReadHeader(*s, h)) {
-    SetWhy(why, "the header does not fit the layout");
+  std::string reason;
+  if (!ReadHeader(r, h, reason)) {
+    SetWhy(why, reason);
     return false;
   }
   id = h.id;
@@ -312,9 +369,11 @@ customvolcano::customvolcano(int32_t presetId) : id(presetId) {}
 
 bool customvolcano::Decode(const plat::Bank& payload, std::string* why) {
   plat::StreamPtr s = ReadStreamOver(payload);
+  Reader r(*s);
   HeaderFields h;
-  if (!ReadHeader(*s, h)) {
-    SetWhy(why, "the header does not fit the layout");
+  std::string reason;
+  if (!ReadHeader(r, h, reason)) {
+    SetWhy(why, reason);
     return false;
   }
   // Read into a copy: a refused file leaves this definition whole.
@@ -327,8 +386,7 @@ bool customvolcano::Decode(const plat::Bank& payload, std::string* why) {
   v.versionText = std::move(h.versionText);
   v.challengeWords = h.words;
   v.challengeNumbers = h.numbers;
-  std::string reason;
-  if (!ReadBody(*s, v, reason)) {
+  if (!ReadBody(r, v, reason)) {
     SetWhy(why, reason);
     return false;
   }

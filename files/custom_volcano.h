@@ -36,8 +36,9 @@ constexpr int64_t kMaxCustomVolcanoFileBytes = 64ll << 20;
 constexpr int32_t kMaxVolcanoTextBytes = 1 << 16;
 constexpr int32_t kMaxVolcanoLayers = 1 << 16;
 constexpr int32_t kMaxVolcanoElements = 1 << 16;  // per list
-// A layer spans 1 to all 744 rows of the world; other values describe no buildable world.
-constexpr int32_t kMinRowsPerLayer = 1, kMaxRowsPerLayer = 744;
+// A layer spans 0 (it builds no rows) to all 744 rows of the world; other values would build
+// outside the grid.
+constexpr int32_t kMinRowsPerLayer = 0, kMaxRowsPerLayer = 744;
 constexpr int kVolcanoLayerWidth = 32;    // ints per layer row
 constexpr int kVolcanoCountSlots = 16;    // counts[]; slots 0..5 name the lists
 constexpr int kVolcanoChallengeWords = 16;
@@ -175,7 +176,8 @@ struct customvolcano {
   explicit customvolcano(int32_t presetId);
 
   // Reads the whole file at path. False when the file cannot be read or does not fit the
-  // layout, leaving the definition as it was; `why` then says why.
+  // layout, leaving the definition as it was; `why` then says why (a file that ends early is
+  // said to end early, whatever count or length it ends in).
   bool Load(const std::string& path, std::string* why = nullptr);
   // The same from a plain (descrambled) payload.
   bool Decode(const plat::Bank& payload, std::string* why = nullptr);
@@ -190,8 +192,10 @@ struct customvolcano {
   void AddAmbientBgm(const ambientbgm& e, int countFlag);
 };
 
-// The definition of the custom volcano loaded last (the world builder's input), or none.
+// The definition of the custom volcano loaded last (the world builder's input), or none, and
+// its id (0 none).
 extern std::shared_ptr<customvolcano> customVolcano;
+extern int32_t customVolcanoId;
 
 // The plain payload of a custom volcano file: loaded (refused beyond
 // kMaxCustomVolcanoFileBytes) and descrambled, a checksum mismatch ending the program.

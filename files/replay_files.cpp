@@ -5,13 +5,10 @@
 #include <memory>
 #include <system_error>
 
-#include "app/custom_music.h"
 #include "files/custom_volcano.h"
 #include "files/scrambler.h"
 #include "platform/random.h"
 #include "platform/system.h"
-#include "screens/ui_state.h"
-#include "world/current.h"
 #include "world/volcano.h"
 
 namespace {
@@ -84,52 +81,36 @@ bool WriteScrambled(plat::Bank payload, const std::string& path) {
 
 std::span<const int32_t> ReplayBuffer() { return {replayInput.data(), replayInput.size()}; }
 
-// The definition a custom run's replay is built from: the one loaded last when the replay
-// names it, else a new one read from `file` (its id must be the one named). None when it
-// cannot be had; the shared generator is then left as it was (a new definition draws its
-// default id).
-std::shared_ptr<customvolcano> ReplayVolcano(int32_t id, const std::string& file) {
-  if (id == customVolcanoId) return customVolcano;
+// The definition a custom run's replay is built from. A replay naming no volcano (id 0 or
+// less) or the one loaded last plays on the loaded one; any other is read from `file`, where
+// `idMustMatch` asks that the file still hold the volcano of that id. None when it cannot be
+// had; the shared generator is then left as it was (a new definition draws its default id).
+std::shared_ptr<customvolcano> ReplayVolcano(int32_t id, const std::string& file, bool idMustMatch) {
+  if (id <= 0 || id == customVolcanoId) return customVolcano;
+  if (file.empty()) return nullptr;
   const int32_t state = plat::RandomState();
   auto def = std::make_shared<customvolcano>();
-  if (!file.empty() && def->Load(file) && def->id == id) return def;
+  if (def->Load(file) && (!idMustMatch || def->id == id)) return def;
   plat::SetRandomState(state);
   return nullptr;
 }
 
-// Commits a whole, valid replay to the game and builds its playback world. `volcanoFile` is
-// where a custom run's volcano is read from when it is not the one loaded.
-int StartPlayback(const ReplayData& d, int flag, const std::string& volcanoFile) {
-  const int32_t volcanoId = d.hasHeader ? d.header.customVolcanoId : 0;
-  if (!ReplayVolcanoAvailable(d.gameKind, volcanoId)) return 0;
-  std::shared_ptr<customvolcano> def;
-  if (d.gameKind == gamekind::kCustom) {
-    def = ReplayVolcano(volcanoId, volcanoFile);
-    if (!def) return 0;
+// The plain layouts' size check: a file fits when it holds the short layout of w0 ticks or the
+// long layout of -w0. Prints the "replaysize =" line when it fits neither.
+bool PlainSizeFits(int64_t size, int32_t w0) {
+  const int64_t q = size / 4;
+  if (q - 2 == w0 || q - kReplayHeaderWords == -int64_t{w0}) return true;
+  plat::WriteConsoleLine("replaysize =" + std::to_string(size) + "  replaylen =" + std::to_string(w0));
+  return false;
+}
+
+// A plain file too large for any replay is never loaded; its first word still goes through the
+// size check, so the line says what was found there.
+void CheckOversizedPlainFile(const std::string& path, int64_t size) {
+  if (plat::StreamPtr s = plat::OpenRead(path)) {
+    PlainSizeFits(size, s->ReadI32());
+    s->Close();
   }
-  replayLength = d.length;
-  gameSeed = d.seed;
-  std::copy(d.masks.begin(), d.masks.end(), replayInput.begin());
-  // A replay without ticks still plays entry 0 each tick: make it no input rather than
-  // whatever the previous run left there.
-  if (d.length == 0) replayInput[0] = 0;
-  gameKind = d.gameKind;
-  hardMode = d.hard;
-  // A short plain replay has no start item: the menu's choice stands, as it always has.
-  const int32_t item = d.hasHeader ? d.header.startItem : chosenStartItem;
-  plat::SetRandomSeed(gameSeed);
-  replayCursor = 0;
-  if (flag == 0) RefreshReplaySlots(0);
-  auto w = std::make_unique<volcano>(d.gameKind, d.hard, item);
-  if (def) {
-    customVolcano = def;
-    BuildCustomWorld(*w, *def);
-  } else {
-    w->Generate();
-  }
-  w->SetPlaybackMode(flag);
-  world = std::move(w);
-  return 1;
 }
 
 std::optional<ReplayData> ReadScrambled(const std::string& path) {
@@ -220,12 +201,7 @@ std::optional<ReplayData> DecodeReplayPayload(const plat::Bank& payload) {
 
 std::optional<ReplayData> DecodePlainReplay(const plat::Bank& bytes, int64_t size, bool masterDemo) {
   const int32_t w0 = WordAt(bytes, 0);
-  const int64_t q = size / 4;
-  const bool fits = q - 2 == w0 || q - kReplayHeaderWords == -int64_t{w0};
-  if (!fits) {
-    plat::WriteConsoleLine("replaysize =" + std::to_string(size) + "  replaylen =" + std::to_string(w0));
-    if (size >= 0) return std::nullopt;
-  }
+  if (!PlainSizeFits(size, w0) && size >= 0) return std::nullopt;
   // The layout follows the sign of the first word, whichever size check matched.
   ReplayData d;
   int64_t first;
@@ -249,6 +225,10 @@ std::optional<ReplayData> DecodePlainReplay(const plat::Bank& bytes, int64_t siz
 
 std::optional<ReplayData> ReadReplayFile(const std::string& path) {
   if (IsScrambledName(path)) return ReadScrambled(path);
+  if (const int64_t size = plat::FileSize(path); size > kMaxReplayFileBytes) {
+    CheckOversizedPlainFile(path, size);
+    return std::nullopt;
+  }
   plat::BankPtr bank = plat::LoadFileBuffer(path, kMaxReplayFileBytes);
   if (!bank) return std::nullopt;
   const int64_t size = IsEmbeddedName(path) ? -1 : static_cast<int64_t>(bank->Size());
@@ -285,39 +265,38 @@ bool SaveLongPlainReplay(const replayslot& record, const std::string& path) {
   return plat::WriteFileAtomically(path, out);
 }
 
-// ---- loading ----
+// ---- reading for playback ----
 
-int PlayReplayFile(const std::string& path, int flag) {
-  const std::optional<ReplayData> d = ReadScrambled(path);
-  if (!d) return 0;
-  const int32_t id = d->header.customVolcanoId;
-  return StartPlayback(*d, flag, customvolcanoheader::FindPath(customVolcanoHeaders, id));
+std::optional<PlayableReplay> ReadPlayableReplay(const std::string& path) {
+  std::optional<ReplayData> d = ReadReplayFile(path);
+  if (!d) return std::nullopt;
+  PlayableReplay r;
+  // Only a custom run's world is built from a volcano; other kinds ignore the id.
+  if (d->gameKind == gamekind::kCustom) {
+    const int32_t id = d->hasHeader ? d->header.customVolcanoId : 0;
+    // A slot file names an installed volcano; a long plain replay's volcano is the file
+    // beside the program, whatever id that file holds.
+    r.volcano = IsScrambledName(path)
+                    ? ReplayVolcano(id, customvolcanoheader::FindPath(customVolcanoHeaders, id), true)
+                    : ReplayVolcano(id, kLongPlainVolcanoPath, false);
+    if (!r.volcano) return std::nullopt;
+  }
+  r.data = std::move(*d);
+  return r;
 }
-
-int PlayReplay(const std::string& path, int flag) {
-  if (IsScrambledName(path)) return PlayReplayFile(path, flag);
-  const std::optional<ReplayData> d = ReadReplayFile(path);
-  // A long plain replay's volcano is the file beside the program.
-  return d ? StartPlayback(*d, flag, kLongPlainVolcanoPath) : 0;
-}
-
-int LoadReplay(const std::string& path, int flag) { return PlayReplay(path, flag); }
 
 // ---- slots ----
 
-void KeepLastReplay(int32_t n) {
-  if (n < 0 || n >= kReplaySlotTableSize) return;
-  if (plat::BankPtr bank = plat::LoadFileBuffer(kTempReplayPath, kMaxReplayFileBytes)) {
-    DescrambleBank(*bank);
-    // Re-encoded rather than copied, so only a replay that reads back whole reaches a slot,
-    // and always in the scrambled layout that the slot scan expects.
-    if (const std::optional<ReplayData> d = DecodeReplayPayload(*bank))
-      WriteScrambled(EncodeReplayPayload(d->header, d->length, d->seed, d->masks),
-                     ReplaySlotPath(n));
-  }
-  LoadReplay(kTitleReplayPath, 0);
+bool CopyTempReplayToSlot(int32_t n) {
+  if (n < 0 || n >= kReplaySlotTableSize) return false;
+  plat::BankPtr bank = plat::LoadFileBuffer(kTempReplayPath, kMaxReplayFileBytes);
+  if (!bank) return false;
+  DescrambleBank(*bank);
+  // Re-encoded rather than copied, so only a replay that reads back whole reaches a slot,
+  // and always in the scrambled layout that the slot scan expects.
+  const std::optional<ReplayData> d = DecodeReplayPayload(*bank);
+  return d && WriteScrambled(EncodeReplayPayload(d->header, d->length, d->seed, d->masks),
+                             ReplaySlotPath(n));
 }
-
-void SaveLastReplayToSlot(int32_t n) { KeepLastReplay(n); }
 
 void RefreshReplaySlots(int all) { ScanReplaySlots(all); }

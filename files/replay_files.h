@@ -7,11 +7,13 @@
 //   long plain (read from the command line): the 16-word header, then one word per tick
 // A ".kvx" name always means the scrambled layout.
 //
-// Every reader treats its file as hostile: nothing of the game changes unless the whole file
-// is valid. A scrambled file whose checksum does not match ends the program with
-// "Corrupted data file", like every scrambled file the game reads.
+// Every reader treats its file as hostile and changes nothing of the game: it returns what it
+// read, and screens/playback.h starts the playback world from it. A scrambled file whose
+// checksum does not match ends the program with "Corrupted data file", like every scrambled
+// file the game reads.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +22,8 @@
 #include "files/replay_slots.h"
 #include "platform/files.h"
 #include "world/replay_input.h"
+
+struct customvolcano;
 
 constexpr const char* kTempReplayPath = "data/temprepl.kvx";
 constexpr const char* kTitleReplayPath = "incbin::REPLMAIN.dat";
@@ -46,7 +50,7 @@ struct ReplayData {
   std::vector<int32_t> masks;  // `length` entries
 };
 
-// ---- the game's entry points ----
+// ---- writing, and the slot files ----
 
 // Writes the scrambled layout of the replay buffer (replayLength masks, gameSeed) with the
 // record's header fields. Prints "wrote:" + run + "-" + mask for every pair but the last, then
@@ -60,17 +64,9 @@ bool SavePlainReplay(const std::string& path);
 // The long plain layout: the record's 16-word header, then one word per tick.
 bool SaveLongPlainReplay(const replayslot& record, const std::string& path);
 
-// Loads a scrambled replay and starts its playback world; 1 loaded, 0 not loaded.
-int PlayReplayFile(const std::string& path, int flag);
-// Picks the layout by name and loads it; 1 loaded, 0 not loaded (nothing changed then).
-// `flag` 0 is the title background (and rescans the slots), 1 a replay the player chose.
-int PlayReplay(const std::string& path, int flag);
-int LoadReplay(const std::string& path, int flag);
-
-// Copies the temporary replay into slot file n (0..255), always scrambled, then restarts the
-// title replay. A missing or unusable temporary replay writes nothing.
-void KeepLastReplay(int32_t n);
-void SaveLastReplayToSlot(int32_t n);
+// Copies the temporary replay into slot file n (0..255), always scrambled. A missing or
+// unusable temporary replay writes nothing (false).
+bool CopyTempReplayToSlot(int32_t n);
 // 1 rescans all 256 slot files, 0 the first replaySlotCount.
 void RefreshReplaySlots(int all);
 
@@ -92,3 +88,15 @@ std::optional<ReplayData> DecodeReplayPayload(const plat::Bank& payload);
 std::optional<ReplayData> DecodePlainReplay(const plat::Bank& bytes, int64_t size, bool masterDemo);
 // Reads any replay file by its name, changing nothing.
 std::optional<ReplayData> ReadReplayFile(const std::string& path);
+
+// A replay ready to play: what its file holds and, for a custom run, the definition its world
+// is built from.
+struct PlayableReplay {
+  ReplayData data;
+  std::shared_ptr<customvolcano> volcano;  // game kind 2 only
+};
+// Reads a replay by its name (a ".kvx" name is scrambled) with the custom volcano it needs:
+// the one loaded last when the replay names it, else the installed file of that id (scrambled)
+// or "customvolcano.lcn" beside the program (long plain). Changes nothing of the game; none
+// when the replay or its volcano cannot be had, the shared generator then left as it was.
+std::optional<PlayableReplay> ReadPlayableReplay(const std::string& path);

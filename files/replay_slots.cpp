@@ -15,10 +15,7 @@ int32_t replaySlotCount = 32;
 std::string ReplaySlotPath(int32_t n) { return "replayslot" + std::to_string(n) + ".kvx"; }
 
 bool ReplayVolcanoAvailable(int32_t gameKind, int32_t customVolcanoId) {
-  // A custom run needs its volcano, and only an installed one can be loaded; a replay of any
-  // kind naming a volcano that is not installed is refused too.
-  if (gameKind == gamekind::kCustom && customVolcanoId <= 0) return false;
-  return customVolcanoId <= 0 || customvolcanoheader::HasId(customVolcanoHeaders, customVolcanoId) != 0;
+  return gameKind != gamekind::kCustom || customvolcanoheader::HasId(customVolcanoHeaders, customVolcanoId) != 0;
 }
 
 std::shared_ptr<replayslot> replayslot::CreateDemo(int32_t i) {
@@ -55,14 +52,8 @@ std::shared_ptr<replayslot> replayslot::CreateFromHeader(int32_t n, int32_t leng
   e->logoFlag = record.logoFlag;
   e->customVolcanoId = record.customVolcanoId;
   e->volcanoAvailable = ReplayVolcanoAvailable(record.gameKind, record.customVolcanoId) ? 1 : 0;
-  if (e->volcanoAvailable && record.gameKind == gamekind::kCustom) {
-    for (const auto& h : customVolcanoHeaders) {
-      if (h && h->id == record.customVolcanoId) {
-        e->volcanoTitle = h->title;
-        break;
-      }
-    }
-  }
+  if (e->volcanoAvailable && record.gameKind == gamekind::kCustom)
+    e->volcanoTitle = customvolcanoheader::FindTitle(customVolcanoHeaders, record.customVolcanoId);
   e->headerValid = 1;
   return e;
 }

@@ -49,7 +49,6 @@ std::string ReplaySlotPath(int32_t n);
 // with "Corrupted data file"; one whose header cannot describe a replay shows as empty.
 void ScanReplaySlots(int all);
 
-// Whether a replay of this game kind naming this custom volcano can be played here: a custom
-// run (game kind 2) needs its volcano installed, and a replay of any kind that names a volcano
-// (id above 0) needs it installed too; the slot pages show others as unavailable.
+// Whether the slot pages offer a replay of this game kind naming this custom volcano: a custom
+// run (game kind 2) needs a volcano of that id installed; every other kind is available.
 bool ReplayVolcanoAvailable(int32_t gameKind, int32_t customVolcanoId);

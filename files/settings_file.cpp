@@ -7,11 +7,11 @@
 #include "files/achievements.h"
 #include "files/replay_slots.h"
 #include "platform/files.h"
-#include "screens/ui_state.h"
 #include "world/tables.h"
 
 std::array<int32_t, kFoundItemFlags> itemsEverFound{};
 int32_t keyLayout = 0;
+int32_t hardModeSetting = 0;
 int32_t hardModeUnlocked = 0;
 int32_t replaySlotChoice = 1;
 int32_t reservedSetting1 = 0, reservedSetting2 = 0;
@@ -82,20 +82,25 @@ int32_t AchievementSum() {
   return static_cast<int32_t>(sum);
 }
 
+void ReadSaveFile(plat::Stream& in) {
+  const int32_t storedItems = in.ReadI32();
+  std::array<int32_t, kFoundItemFlags> items{};
+  for (auto& flag : items) flag = in.ReadI32();
+  itemsEverFound = ItemSum(items) == storedItems ? items : std::array<int32_t, kFoundItemFlags>{};
+  if (!in.AtEnd()) RestoreAchievementFlags(in);
+  if (!in.AtEnd()) RestoreSettings(in);
+  itemsEverFound[kVersionItem] = 1;
+}
+
 void LoadSaveFile() {
   if (plat::StreamPtr in = plat::OpenRead(kSettingsPath)) {
-    const int32_t storedItems = in->ReadI32();
-    std::array<int32_t, kFoundItemFlags> items{};
-    for (auto& flag : items) flag = in->ReadI32();
-    itemsEverFound = ItemSum(items) == storedItems ? items : std::array<int32_t, kFoundItemFlags>{};
-    if (!in->AtEnd()) RestoreAchievementFlags(*in);
-    if (!in->AtEnd()) RestoreSettings(*in);
+    ReadSaveFile(*in);
     in->Close();
   }
   itemsEverFound[kVersionItem] = 1;
 }
 
-void WriteSaveFile() {
+std::vector<uint8_t> EncodeSaveFile() {
   itemsEverFound[kVersionItem] = 0;
   std::vector<uint8_t> out;
   out.reserve(307 * 4);
@@ -107,10 +112,15 @@ void WriteSaveFile() {
                     reservedSetting1, reservedSetting2})
     WriteInt(out, v);
   for (int i = 0; i < 12; ++i) WriteInt(out, 0);
+  itemsEverFound[kVersionItem] = 1;
+  return out;
+}
+
+void WriteSaveFile() {
+  const std::vector<uint8_t> out = EncodeSaveFile();
   // The progress must not be lost for want of the folder.
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(kSettingsPath).parent_path(), ignored);
   // Written whole under a temporary name, then renamed: a crash never leaves half a file.
   plat::WriteFileAtomically(kSettingsPath, out);
-  itemsEverFound[kVersionItem] = 1;
 }

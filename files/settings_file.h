@@ -4,12 +4,16 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/files.h"
 
 constexpr int kFoundItemFlags = 30;
 constexpr const char* kSettingsPath = "data/sfd.dat";
 
 extern std::array<int32_t, kFoundItemFlags> itemsEverFound;  // entry 21 (the version) is 1 in memory
 extern int32_t keyLayout;         // direct-dig key layout, 0 or 1
+extern int32_t hardModeSetting;   // the options page's difficulty for new games, 0 or 1
 extern int32_t hardModeUnlocked;  // 0 locked, 1 just unlocked, 2 unlocked and the notice shown
 extern int32_t replaySlotChoice;  // index 0..4 into the replay slot counts
 extern int32_t reservedSetting1, reservedSetting2;  // kept as read, written back unchanged
@@ -18,5 +22,12 @@ extern int32_t reservedSetting1, reservedSetting2;  // kept as read, written bac
 int32_t ItemSum(const std::array<int32_t, kFoundItemFlags>& items);
 int32_t AchievementSum();
 
+// Reads kSettingsPath, if there is one; a block whose sum does not match is cleared (the
+// items, the achievements) and a slot count choice outside the table is ignored.
 void LoadSaveFile();
+// The same from the bytes of a settings file.
+void ReadSaveFile(plat::Stream& in);
+// Writes kSettingsPath whole, replacing the old file only once the new one is complete.
 void WriteSaveFile();
+// The bytes WriteSaveFile writes.
+std::vector<uint8_t> EncodeSaveFile();

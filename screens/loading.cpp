@@ -69,7 +69,9 @@ void PlayCelebration() {
   const int32_t start = plat::MillisecondClock();
   audio::PlayRawSound(music::celebrationTrack);
   static const int kPhaseColours[4][3] = {{255, 64, 64}, {64, 64, 255}, {64, 255, 64}, {255, 255, 64}};
-  for (int frame = 0; plat::MillisecondClock() < start + kCelebrationMs; ++frame) {
+  // An end request from outside (logout, kill) is not kept waiting for the whole show.
+  for (int frame = 0; plat::MillisecondClock() < start + kCelebrationMs && !plat::EndRequested();
+       ++frame) {
     SampleMouse();
     plat::ClearToBlack();
     plat::SetDrawColour(255, 255, 255);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/program.h"
 #include "files/replay_files.h"
 #include "files/replay_slots.h"
 #include "files/settings_file.h"
@@ -11,7 +10,9 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "screens/game_services.h"
 #include "screens/menu_pages.h"
+#include "screens/playback.h"
 #include "screens/ui_state.h"
 #include "world/current.h"
 #include "world/draw/shell_assets.h"

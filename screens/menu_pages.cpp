@@ -4,19 +4,19 @@
 #include <cctype>
 #include <string>
 
-#include "app/custom_music.h"
-#include "app/program.h"
 #include "files/achievements.h"
+#include "files/custom_game.h"
 #include "files/custom_volcano.h"
 #include "files/replay_slots.h"
 #include "files/settings_file.h"
-#include "files/volcano_list_entry.h"
 #include "platform/gfx.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "screens/game_services.h"
 #include "screens/menu_framework.h"
 #include "screens/replay_pages.h"
 #include "screens/ui_state.h"
+#include "screens/volcano_list_entry.h"
 #include "world/current.h"
 #include "world/draw/shell_assets.h"
 #include "world/draw/sprites.h"
@@ -78,7 +78,8 @@ void StartCustomGame(const std::shared_ptr<customvolcano>& def) {
   replayCursor = 0;
   gameSeed = plat::MillisecondClock();
   plat::SetRandomSeed(gameSeed);
-  auto w = std::make_unique<volcano>(gamekind::kCustom, hardMode, chosenStartItem);
+  gameKind = gamekind::kCustom;
+  auto w = std::make_unique<volcano>(gameKind, hardMode, chosenStartItem);
   customVolcano = def;
   BuildCustomWorld(*w, *def);
   w->playbackMode = 0;

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/program.h"
 #include "files/replay_files.h"
 #include "files/settings_file.h"
 #include "platform/gfx.h"
+#include "screens/game_services.h"
 #include "screens/menu_framework.h"
+#include "screens/playback.h"
 #include "screens/ui_state.h"
 #include "world/draw/shell_assets.h"
 #include "world/draw/text_block.h"

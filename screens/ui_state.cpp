@@ -9,16 +9,11 @@ float listScroll = 0.0f;
 int32_t hoveredItem = -1;
 std::array<int32_t, 4> savedViewport{0, 0, plat::kScreenWidth, plat::kScreenHeight};
 
-int32_t mouseX = 0, mouseY = 0;
-int32_t mouseClicked = 0;
-int32_t mouseDown = 0;
 int32_t mouseClickUsed = 0;
 
 int32_t gameKind = 0;
 int32_t hardMode = 0;
-int32_t hardModeSetting = 0;
 int32_t chosenStartItem = 1;
-int32_t customVolcanoId = 0;
 
 int32_t achievementsShowHard = 0;
 

@@ -1,10 +1,12 @@
 // The state the menus share with the frame loop: which page shows, what is pending, the
-// page slide, and the mouse snapshot taken once per frame.
+// page slide, and the mouse snapshot taken once per frame (kept with world drawing, whose
+// HUD reads it too).
 #pragma once
 #include <array>
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "world/draw/mouse_snapshot.h"
 
 // Pages (values of uiState) and commands (values of uiNextState below -1).
 namespace page {
@@ -28,10 +30,6 @@ extern int32_t hoveredItem;
 // The clip rectangle PushClipViewport saved (x, y, width, height); one slot, no nesting.
 extern std::array<int32_t, 4> savedViewport;
 
-// The mouse snapshot every menu update of a frame sees.
-extern int32_t mouseX, mouseY;
-extern int32_t mouseClicked;  // the left button went down since the previous sample
-extern int32_t mouseDown;     // the left button is held
 // Set once an action button has acted on this snapshot's click: the menu update runs once
 // per tick slot with the same snapshot, and a toggle must flip once per click, not once per
 // slot.
@@ -45,9 +43,7 @@ void SetMouseSnapshot(int32_t x, int32_t y, int32_t clicked, int32_t down);
 // What menus choose for the next game; a world copies them when it is created.
 extern int32_t gameKind;      // 0 normal, 1 challenge, 2 custom volcano
 extern int32_t hardMode;
-extern int32_t hardModeSetting;
 extern int32_t chosenStartItem;  // the hard-mode offer's choice, -1 for none
-extern int32_t customVolcanoId;  // the custom volcano loaded last, 0 none
 
 // The achievements page shows the hard set (1) or the normal set (0).
 extern int32_t achievementsShowHard;

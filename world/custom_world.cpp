@@ -57,7 +57,7 @@ int ClampRow(int64_t y) { return y > geo::kCellsY - 1 ? geo::kCellsY - 1 : stati
 int BuildCustomWorld(volcano& w, const customworlddef& def) {
   auto state = std::make_shared<customworld>();
   state->id = def.id;
-  state->rowsPerLayer = def.rowsPerLayer < 1 ? 1 : def.rowsPerLayer > geo::kCellsY ? geo::kCellsY : def.rowsPerLayer;
+  state->rowsPerLayer = def.rowsPerLayer < 0 ? 0 : def.rowsPerLayer > geo::kCellsY ? geo::kCellsY : def.rowsPerLayer;
   state->lightBase = def.lightBase;
   state->iceDivisorOpen = def.iceDivisorOpen;
   state->iceDivisorBlocked = def.iceDivisorBlocked;
@@ -80,8 +80,10 @@ int BuildCustomWorld(volcano& w, const customworlddef& def) {
   int64_t skip = 0;
   int built = 0;
   for (const customworlddef::Layer& L : def.layers) {
-    // Layers that would start below the grid build nothing (and draw nothing).
-    if (base >= geo::kCellsY) break;
+    // Layers that would start below the grid build nothing (and draw nothing). Layers of no
+    // rows all start at row 0: no more of them are built than layers of one row could be, so
+    // a hostile count cannot stall the build with veins and creatures.
+    if (base >= geo::kCellsY || built >= geo::kCellsY) break;
     TraceLayer(w, L);
     if (skip > 0) {
       skip -= 1;

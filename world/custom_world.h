@@ -2,8 +2,8 @@
 //
 // The world copies what the simulation needs from the definition when it is built, so a
 // definition loaded or changed later never reaches a running world. The program side (music,
-// replacement sprites, depth colours) is prepared by the app's overload of BuildCustomWorld
-// (app/custom_music.h), which calls the one here.
+// replacement sprites, depth colours) is prepared by the overload of BuildCustomWorld that
+// takes a loaded file (files/custom_game.h), which calls the one here.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -38,7 +38,7 @@ struct customworlddef {
   using Layer = std::array<int32_t, customlayer::kWidth>;
   int32_t id = 0;
   std::vector<Layer> layers;
-  int32_t rowsPerLayer = 32;  // taken as 1..744
+  int32_t rowsPerLayer = 32;  // taken as 0..744; 0 builds no layer rows
   int32_t startStrength = 3000;
   int32_t iceruptionDepth = 128;  // 0 or less: the top row of the last built layer
   int32_t lightBase = 180;
@@ -59,7 +59,8 @@ struct customworld {
 };
 
 // Builds a new world created with game kind 2 from the definition, draw for draw. Layers whose
-// rows would lie below the grid are not built; the rows of a layer below row 743 are dropped.
+// rows would lie below the grid are not built, nor any beyond the 744th; the rows of a layer
+// below row 743 are dropped.
 int BuildCustomWorld(volcano& w, const customworlddef& def);
 
 // The light of the miner's cell: the volcano's light base, + 75 with the torch.

@@ -222,8 +222,6 @@ int AimEnemy(volcano& w, obj& o) {
   return 0;
 }
 
-int TickHook(volcano&) { return 0; }
-
 void RemoveObject(volcano& w, int slot) {
   if (slot >= 0 && slot < geo::kObjectSlots) w.objects[static_cast<size_t>(slot)].reset();
 }
@@ -237,13 +235,3 @@ int ObjectScanEnd(const volcano& w) {
   return w.objectSlotsUsed < geo::kObjectSlots ? w.objectSlotsUsed : geo::kObjectSlots;
 }
 
-int StepObjectPhysics(volcano& w) {
-  for (int slot = 0, end = ObjectScanEnd(w); slot < end; ++slot) {
-    obj* o = w.Object(slot);
-    if (o == nullptr) continue;
-    CheckObjectGround(w, *o);
-    o->Update();
-    CollideObject(w, *o);
-  }
-  return 0;
-}

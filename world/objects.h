@@ -64,15 +64,11 @@ struct obj {
 // runs: CheckObjectGround, obj.Update, CollideObject).
 int CheckObjectGround(volcano& w, obj& o);
 int CollideObject(volcano& w, obj& o);
-// The physics step of the game tick: every object in slot order.
-int StepObjectPhysics(volcano& w);
 // 1 when o's cell is the miner's cell.
 int IsObjectAtPlayer(const volcano& w, const obj& o);
 // The hard-mode creature's aim along its heading; sets the target and fire = 1 when a shot
 // would catch the miner.
 int AimEnemy(volcano& w, obj& o);
-// Called by the game tick; does nothing.
-int TickHook(volcano& w);
 
 // End of the occupied part of the table: passes over the objects may stop here. Objects are
 // created only through SpawnObject, which keeps it.

@@ -3,14 +3,15 @@
 
 class volcano;
 
-// Game tick step 6: the escape-in-lava and the frozen-heart checks.
+// Early in every tick: the escape-in-lava and the frozen-heart checks.
 int RunChecksFirst(volcano& w);
-// Game tick step 8: grades, score, depth, escape checks and the record run.
+// Right after them (and the hard-mode gifts), before the miner moves: grades, score, depth,
+// escape checks and the record run.
 int RunChecksSecond(volcano& w);
-// Game tick step 15: the kill checks (only when something was killed this tick); adds the
-// tick's kills to killTotal.
+// After the objects' rules, only when something was killed this tick; adds the tick's kills
+// to killTotal.
 int RunKillChecks(volcano& w);
-// Game tick step 21, on every tick the miner is past the iceruption threshold (normal kind).
+// On every tick the miner is past the iceruption threshold (normal kind).
 int RunIceruptionChecks(volcano& w);
-// Game tick step 22: the strength achievement.
+// When the volcano's strength has run down to -1000 before any iceruption.
 int RunStrengthCheck(volcano& w);

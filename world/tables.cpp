@@ -186,7 +186,8 @@ std::string ItemName(int32_t item) {
 
 std::string ItemDescription(int32_t item) {
   std::string_view text = TextAt(itemTexts, item);
-  return text.size() > kItemNameWidth ? StripCodesUpToBlank(text.substr(kItemNameWidth)) : std::string();
+  return text.size() > kItemDescriptionStart ? StripCodesUpToBlank(text.substr(kItemDescriptionStart))
+                                             : std::string();
 }
 
 constexpr std::array<std::string_view, 64> advisorTexts = {

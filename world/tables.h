@@ -50,9 +50,12 @@ extern const std::array<std::array<std::string_view, 4>, 15> epitaphLines;
 // Item number 0..21 (21 is the version line): the name padded with blanks to 24 characters,
 // then the description. Entries 22..31 are empty.
 constexpr int kItemNameWidth = 24;
+// The description is read from the 24th character on, the name's last (a blank pad in every
+// entry we have).
+constexpr int kItemDescriptionStart = kItemNameWidth - 1;
 extern const std::array<std::string_view, 32> itemTexts;
-// The first 24 characters, and the rest, each without its blanks (codes <= 32) at both ends;
-// empty for an index outside the table.
+// The first 24 characters, and the text from the 24th on, each without its blanks (codes
+// <= 32) at both ends; empty for an index outside the table.
 std::string ItemName(int32_t item);
 std::string ItemDescription(int32_t item);
 

@@ -131,7 +131,6 @@ class volcano {
     int32_t serial = 0;
   };
   std::vector<RemoteBombNode> remoteBombs;
-  // ---- state added by grains, the iceruption and challenges ----
 
   // ---- state added by the custom worlds ----
   // The custom volcano's settings and fluids, made by BuildCustomWorld; none in other worlds.

@@ -154,7 +154,8 @@ TEST(CustomVolcanoLoad, EveryTruncationIsRefusedAndChangesNothing) {
     customvolcano v = before;
     std::string why;
     ASSERT_FALSE(v.Decode(cut, &why)) << n;
-    EXPECT_FALSE(why.empty());
+    // Whatever count or length it ends in, the file is said to end early.
+    EXPECT_NE(why.find("ends"), std::string::npos) << n << ": " << why;
     ExpectSameDefinition(v, before);
   }
 }
@@ -176,7 +177,6 @@ TEST(CustomVolcanoLoad, HostileLengthsCountsAndSizesAreRefused) {
       {"one layer more than stored", [](FileRecipe& s) {
          s.layerCount = static_cast<int32_t>(s.v.layers.size()) + 1;
        }, true},
-      {"no rows per layer", [](FileRecipe& s) { s.v.rowsPerLayer = 0; }, true},
       {"negative rows per layer", [](FileRecipe& s) { s.v.rowsPerLayer = kMin; }, true},
       {"layers deeper than the world", [](FileRecipe& s) { s.v.rowsPerLayer = kMaxRowsPerLayer + 1; }, true},
       {"negative buffer size", [](FileRecipe& s) { s.firstBankSize = -4; }, true},
@@ -210,13 +210,17 @@ TEST(CustomVolcanoLoad, HostileLengthsCountsAndSizesAreRefused) {
       run("count " + std::to_string(k) + " = " + std::to_string(count), recipe, true);
     }
   }
-  // The caps are what they claim: the largest legal title and rows per layer load.
-  FileRecipe recipe;
-  recipe.v = Sample();
-  recipe.v.title.assign(kMaxVolcanoTextBytes, 'x');
-  recipe.v.rowsPerLayer = kMaxRowsPerLayer;
-  customvolcano v(1);
-  EXPECT_TRUE(v.Decode(Encode(recipe)));
+  // The caps are what they claim: the largest legal title and both ends of rows per layer load
+  // (a layer of no rows builds nothing).
+  for (int32_t rows : {kMaxRowsPerLayer, 0}) {
+    FileRecipe recipe;
+    recipe.v = Sample();
+    recipe.v.title.assign(kMaxVolcanoTextBytes, 'x');
+    recipe.v.rowsPerLayer = rows;
+    customvolcano v(1);
+    EXPECT_TRUE(v.Decode(Encode(recipe))) << rows;
+    EXPECT_EQ(v.rowsPerLayer, rows);
+  }
 }
 
 TEST(CustomVolcanoLoad, ConstructionDrawsTheDefaultIdOnce) {

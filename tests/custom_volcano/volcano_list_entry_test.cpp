@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "files/volcano_list_entry.h"
+#include "files/challenge_text.h"
+#include "screens/volcano_list_entry.h"
 #include "platform/gfx.h"
 #include "screens/ui_state.h"
 #include "world/draw/shell_assets.h"

@@ -195,7 +195,7 @@ TEST(CustomBuild, IceruptionDepthFromTheLayersBuilt) {
     int layers, rows, depth, expected;
   };
   for (const Case c : {Case{3, 20, 0, 40}, Case{3, 20, -7, 40}, Case{3, 20, 77, 77}, Case{0, 20, 0, -20},
-                       Case{1, 32, 0, 0}, Case{4, 300, 0, 600}}) {
+                       Case{1, 32, 0, 0}, Case{4, 300, 0, 600}, Case{3, 0, 0, 0}, Case{0, 0, -4, 0}}) {
     customworlddef d = Def(std::vector<customworlddef::Layer>(static_cast<size_t>(c.layers)), c.rows);
     d.iceruptionDepth = c.depth;
     auto w = Build(d);
@@ -207,8 +207,9 @@ TEST(CustomBuild, HostileSizesStayInsideTheGrid) {
   struct Case {
     int layers, rows, built, rowsTaken;
   };
-  for (const Case c : {Case{3, 500, 2, 500}, Case{2000, 1, 744, 1}, Case{5, 0, 5, 1}, Case{5, -9, 5, 1},
-                       Case{3, INT_MAX, 1, 744}, Case{2, INT_MIN, 2, 1}}) {
+  // Layers of no rows all sit at row 0, and no more of them are built than the grid has rows.
+  for (const Case c : {Case{3, 500, 2, 500}, Case{2000, 1, 744, 1}, Case{5, 0, 5, 0}, Case{2000, 0, 744, 0},
+                       Case{5, -9, 5, 0}, Case{3, INT_MAX, 1, 744}, Case{2, INT_MIN, 2, 0}}) {
     customworlddef::Layer L{};
     L.fill(INT_MIN);
     L[customlayer::kOpen] = 500;
@@ -217,6 +218,7 @@ TEST(CustomBuild, HostileSizesStayInsideTheGrid) {
     auto w = Build(d);
     EXPECT_EQ(w->custom->builtLayers, c.built) << c.layers << " x " << c.rows;
     EXPECT_EQ(w->custom->rowsPerLayer, c.rowsTaken) << c.layers << " x " << c.rows;
+    EXPECT_EQ(w->Cell(10, 1).solid, c.rowsTaken == 0 ? 1 : 0) << c.layers << " x " << c.rows;
   }
   // Every column at its extremes, alternatives included.
   for (int32_t v : {INT_MIN, INT_MAX, -1}) {

@@ -5,8 +5,8 @@
 #include <climits>
 #include <functional>
 
-#include "app/custom_music.h"
 #include "custom_volcano/volcano_writer.h"
+#include "files/custom_game.h"
 #include "files/custom_volcano.h"
 #include "player/miner_fixture.h"
 #include "platform/audio.h"
@@ -144,7 +144,6 @@ TEST(CustomProgram, BuildCopiesTheDefinitionAndLeavesItAsLoaded) {
   plat::SetRandomSeed(8);
   auto w = std::make_unique<volcano>(gamekind::kCustom, 0, -1);
   BuildCustomWorld(*w, def);
-  EXPECT_EQ(gameKind, gamekind::kCustom);
   EXPECT_EQ(customVolcanoId, 777);
   EXPECT_EQ(CustomVolcanoIdOf(*w), 777);
   EXPECT_EQ(CustomIceruptionDepth(*w), 32);
@@ -238,14 +237,14 @@ class CustomReplay : public replaytest::ReplayTest {
   }
 };
 
-TEST_F(CustomReplay, AvailableOnlyWithTheVolcanoInstalled) {
+TEST_F(CustomReplay, SlotsOfCustomRunsNeedTheirVolcanoInstalled) {
   Install(Volcano(1001), "a.lcn");
   struct Case {
     int32_t kind, id;
     bool available;
   };
   for (const Case c : {Case{2, 1001, true}, Case{2, 1002, false}, Case{2, 0, false}, Case{2, -5, false},
-                       Case{0, 0, true}, Case{0, 1001, true}, Case{0, 1002, false}, Case{1, 0, true}})
+                       Case{0, 0, true}, Case{0, 1001, true}, Case{0, 1002, true}, Case{1, 0, true}})
     EXPECT_EQ(ReplayVolcanoAvailable(c.kind, c.id), c.available) << c.kind << " " << c.id;
 }
 
@@ -271,6 +270,55 @@ TEST_F(CustomReplay, ARunReplaysFromItsFile) {
   std::filesystem::remove("a.lcn");
   ASSERT_EQ(LoadReplay("run.kvx", 2), 1);
   EXPECT_EQ(PlayBack(900), live);
+}
+
+TEST_F(CustomReplay, ALongPlainReplayPlaysOnTheVolcanoBesideTheProgram) {
+  Install(Volcano(1001), "a.lcn");
+  customVolcano = std::make_shared<customvolcano>(0);
+  ASSERT_TRUE(customVolcano->Load("a.lcn"));
+  const uint64_t live = LiveRun(600);
+  ASSERT_TRUE(SaveLongPlainReplay(Record(1001), "run.lrp"));
+  customVolcano.reset();
+  customVolcanoId = 0;
+
+  // Installed volcanoes play no part: without "customvolcano.lcn" it is not loaded.
+  EXPECT_EQ(LoadReplay("run.lrp", 1), 0);
+  EXPECT_FALSE(world);
+
+  std::filesystem::rename("a.lcn", "customvolcano.lcn");
+  customVolcanoHeaders.clear();
+  ASSERT_EQ(LoadReplay("run.lrp", 1), 1);
+  EXPECT_EQ(world->gameKind, gamekind::kCustom);
+  EXPECT_EQ(PlayBack(600), live);
+
+  // The file is read whatever id it holds.
+  Install(Volcano(5005), "customvolcano.lcn");
+  customVolcano.reset();
+  customVolcanoId = 0;
+  ASSERT_EQ(LoadReplay("run.lrp", 1), 1);
+  EXPECT_EQ(CustomVolcanoIdOf(*world), 5005);
+}
+
+TEST_F(CustomReplay, AReplayNamingNoVolcanoPlaysOnTheLoadedOne) {
+  Install(Volcano(1001), "a.lcn");
+  customVolcano = std::make_shared<customvolcano>(0);
+  ASSERT_TRUE(customVolcano->Load("a.lcn"));
+  const uint64_t live = LiveRun(300);
+  ASSERT_TRUE(SaveReplay(Record(0), "noid.kvx"));
+  ASSERT_TRUE(SaveLongPlainReplay(Record(-3), "noid.lrp"));
+  for (const char* file : {"noid.kvx", "noid.lrp"}) {
+    SCOPED_TRACE(file);
+    ASSERT_EQ(LoadReplay(file, 1), 1);
+    EXPECT_EQ(PlayBack(300), live);
+  }
+  // With no definition loaded there is nothing to build from.
+  customVolcano.reset();
+  customVolcanoId = 0;
+  world.reset();
+  for (const char* file : {"noid.kvx", "noid.lrp"}) {
+    EXPECT_EQ(LoadReplay(file, 1), 0) << file;
+    EXPECT_FALSE(world) << file;
+  }
 }
 
 TEST_F(CustomReplay, UnavailableOrWrongVolcanoLeavesTheGameAsItWas) {

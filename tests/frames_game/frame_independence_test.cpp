@@ -8,6 +8,8 @@
 #include "files/replay_files.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "screens/game_services.h"
+#include "screens/playback.h"
 #include "world/current.h"
 #include "world/digest.h"
 #include "world/replay_input.h"

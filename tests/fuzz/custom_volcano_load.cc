@@ -13,7 +13,7 @@
 
 #include "files/custom_volcano.h"
 #include "files/scrambler.h"
-#include "files/volcano_list_entry.h"
+#include "files/challenge_text.h"
 
 namespace {
 

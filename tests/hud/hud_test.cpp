@@ -107,7 +107,8 @@ TEST_F(HudTest, HoveringAnItemShowsItsNameAndDescription) {
     mouseY = 20;
     DrawHud(*w);
     const info& a = *w->info;
-    std::string title = tables::ItemName(7), text(tables::itemTexts[7].substr(tables::kItemNameWidth));
+    // The text runs from the entry's 24th character, the name's last pad blank.
+    std::string title = tables::ItemName(7), text(" Cave-ins are no longer lethal.");
     if (kind == 1)
       for (std::string* s : {&title, &text})
         for (char& ch : *s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));

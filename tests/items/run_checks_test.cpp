@@ -17,7 +17,7 @@ TEST(RunChecks, GradeRowsAndEscapeOutcomes) {
     std::vector<int> unlocks;
   };
   const Case cases[] = {
-      {0, 6, 1, 2, {7, 12, 13, 14}},  // row 12 overrides row 11's outcome
+      {0, 6, 1, 2, {7, 12, 13, 14}},  // the F-X-E escape (14) overrides the lopsided one's (13) outcome
       {5, 5, 5, 1, {6, 10}},
       {6, 6, 6, 2, {7, 11}},
       {3, 4, 3, 0, {5, 8}},

@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "screens/game_services.h"
 #include "screens/ui_state.h"
 #include "world/current.h"
 #include "world/draw/world_draw.h"

@@ -84,7 +84,6 @@ TEST_F(ReplayTest, EveryLayoutReadsBackWhatWasWritten) {
     int32_t kind, hard, startItem;  // what the playback world must get
     int32_t ticks;
   };
-  chosenStartItem = 8;  // a short plain replay keeps the menu's start item
   const Case cases[] = {
       {Layout::Scrambled, "run.kvx", 1, 1, 6, 3000},
       {Layout::Scrambled, "empty.kvx", 0, 0, -1, 0},
@@ -115,6 +114,7 @@ TEST_F(ReplayTest, EveryLayoutReadsBackWhatWasWritten) {
     gameSeed = 1;
     gameKind = 2;
     hardMode = c.hard ^ 1;
+    chosenStartItem = 8;  // a short plain replay keeps the menu's start item
     CaptureStdout();
     ASSERT_EQ(LoadReplay(c.path, 1), 1);
     EXPECT_EQ(GetCapturedStdout(), "");
@@ -128,6 +128,7 @@ TEST_F(ReplayTest, EveryLayoutReadsBackWhatWasWritten) {
     }
     EXPECT_EQ(gameKind, c.kind);
     EXPECT_EQ(hardMode, c.hard);
+    EXPECT_EQ(chosenStartItem, c.startItem);  // the hard-mode offer and the next game show it
     ASSERT_TRUE(world);
     EXPECT_EQ(world->gameKind, c.kind);
     EXPECT_EQ(world->hardMode, c.hard);
@@ -188,6 +189,13 @@ TEST_F(ReplayTest, PlainLayoutIsChosenBySizeAndFirstWord) {
     EXPECT_EQ(GetCapturedStdout(), c.line);
     EXPECT_EQ(replayLength, c.loaded ? c.ticks : 555);
   }
+  // A file too large for any replay is refused unread, but the check still reports its size.
+  WriteRaw("huge.rep", Words({7, 11}));
+  const auto huge = static_cast<uintmax_t>(kMaxReplayFileBytes + 4);
+  fs::resize_file("huge.rep", huge);
+  CaptureStdout();
+  EXPECT_EQ(LoadReplay("huge.rep", 1), 0);
+  EXPECT_EQ(GetCapturedStdout(), "replaysize =" + std::to_string(huge) + "  replaylen =7\n");
 }
 
 TEST_F(ReplayTest, EmbeddedReplaysSkipTheSizeCheckButNotTheBytes) {
@@ -256,7 +264,6 @@ TEST_F(ReplayTest, HostileFilesAreRefusedAndChangeNothing) {
       {"game kind 3", "kind3.kvx", Cat(Header({.w0 = -3, .gameKind = 3}), three)},
       {"game kind -1", "kindm.kvx", Cat(Header({.w0 = -3, .gameKind = -1}), three)},
       {"custom volcano kind", "custom.kvx", Cat(Header({.w0 = -3, .gameKind = 2}), three)},
-      {"custom volcano id", "vid.kvx", Cat(Header({.w0 = -3, .volcanoId = 123456}), three)},
       {"hard flag 2", "hard2.kvx", Cat(Header({.w0 = -3, .hard = 2}), three)},
       {"start item 21", "item21.kvx", Cat(Header({.w0 = -3, .hard = 1, .startItem = 21}), three)},
       {"start item -2", "itemm2.kvx", Cat(Header({.w0 = -3, .hard = 1, .startItem = -2}), three)},
@@ -302,6 +309,8 @@ TEST_F(ReplayTest, BoundaryHeadersLoad) {
        kReplayCapacity},
       {"start item -1", Cat(Header({.w0 = -2, .hard = 1, .startItem = -1}), Pairs({{2, 1}})), 2},
       {"start item 20", Cat(Header({.w0 = -2, .hard = 1, .startItem = 20}), Pairs({{2, 1}})), 2},
+      // Only a custom run needs its volcano: a normal one naming an absent volcano plays.
+      {"normal run naming a volcano", Cat(Header({.w0 = -2, .volcanoId = 123456}), Pairs({{2, 1}})), 2},
       {"zero-length runs between", Cat(Header({.w0 = -2}), Pairs({{0, 3}, {1, 1}, {0, 0}, {1, 2}})), 2},
   };
   for (const Case& c : cases) {

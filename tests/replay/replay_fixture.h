@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "files/replay_files.h"
+#include "screens/playback.h"
 #include "files/replay_slots.h"
 #include "files/scrambler.h"
 #include "platform/files.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -118,6 +120,35 @@ TEST_F(SpriteDrawTest, ReplacementDrawnOnlyInCustomVolcanoGames) {
   g.Draw(10, 10);
   EXPECT_EQ(plat::BackBuffer()[10 * 640 + 10] & 0xFFFFFF, 0xFF2020u);
   replacementGameKind = 0;
+}
+
+// A custom volcano's crop record may hold any int: the handle must not overflow, and a
+// picture that lands far outside the screen draws nothing, however it is flipped or scaled.
+TEST_F(SpriteDrawTest, ExtremeCropRecordsOfReplacementsDrawNothing) {
+  constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
+  struct Case {
+    int32_t offsetX, offsetY, fullWidth, fullHeight;
+  };
+  for (const Case c : {Case{kMin, kMin, 0, 0}, Case{kMax, kMax, 0, 0},
+                       Case{kMin, kMin, kMax, kMax}, Case{kMax, kMax, kMin, kMin}}) {
+    SCOPED_TRACE(testing::Message() << c.offsetX << " " << c.fullWidth);
+    std::array<GraphicPtr, 2048> table;
+    table[3] = std::make_shared<graphic>();
+    table[3]->id = 3;
+    plat::Bank crop(std::vector<uint8_t>(24, 0));
+    for (int i = 0; i < 6; ++i)
+      crop.SetInt32(4 * i, std::array{4, 4, c.offsetX, c.offsetY, c.fullWidth, c.fullHeight}[i]);
+    plat::Bank image(plat::EncodeBmp24(1, 1, std::vector<uint32_t>{0xFF808080u}.data()));
+    graphic::Replace(table, 3, &crop, &image);
+    replacementGameKind = 2;
+    plat::ClearToBlack();
+    for (int flip : {0, 1})
+      for (int scale : {1, 4, -4}) table[3]->Draw(320, 240, flip, flip, scale, scale);
+    EXPECT_EQ(InkBounds().x1, -1);
+    table[3]->Tile(0, 0);  // a tiled picture repeats everywhere, wherever its handle lies
+    EXPECT_NE(InkBounds().x1, -1);
+    replacementGameKind = 0;
+  }
 }
 
 TEST(SpriteTable, ReplaceFindsFirstEntryWithTheId) {

@@ -333,3 +333,45 @@ TEST(TerrainStep, HardModeWarnsTheOpenCellsBelowOfCaveInsAndBombs) {
   TickTerrain(*normal);
   EXPECT_EQ(normal->Cell(10, 42).crackWarning, 0);
 }
+
+// The lava rows of the view window alternate their pass direction, row after row, and the
+// toggle carries over from one step to the next. A lone 79 in a sub-cell shows the direction:
+// the first, smaller share (9) goes against it, the larger (10) with it, and too little stays
+// (60) for a rise, so no draw changes the outcome.
+TEST(TerrainStep, LavaRowsAlternateTheirDirection) {
+  World t(16, 40);
+  t->player->subY = -160;  // the camera on a cell edge: 15 rows, so the first row turns round
+  const ViewWindow v = ViewWindowAt(t->player->CameraX(), t->player->CameraY());
+  ASSERT_EQ(v.y1 - v.y0 + 1, 15);
+  // One sealed cell per row over solid ground, in columns the window's cell pass (which flows
+  // lava once more) does not reach: the lava rows run the full width.
+  const int columns[3] = {2, 28, 4};
+  for (int x : columns) ASSERT_TRUE(x < v.x0 || x > v.x1) << x;
+  // What the cell's left sub-cell holds after the pass: 9 left to right, 10 right to left.
+  auto leftShares = [&] {
+    std::vector<int> got;
+    for (int i = 0; i < 3; ++i) {
+      const int x = columns[i], y = v.y0 + i;
+      got.push_back(t->lava(4 * x, 4 * y + 2));
+    }
+    return got;
+  };
+  auto pour = [&] {
+    for (int i = 0; i < 3; ++i) {
+      const int x = columns[i], y = v.y0 + i;
+      t.Open(x, y);
+      for (int sx = 4 * x; sx < 4 * x + 4; ++sx)
+        for (int sy = 4 * y; sy < 4 * y + 4; ++sy) t->lava(sx, sy) = 0;
+      t->lava(4 * x + 1, 4 * y + 2) = 79;
+    }
+  };
+  t->terrainRowToggle = 0;
+  pour();
+  TickTerrain(*t);
+  EXPECT_EQ(leftShares(), (std::vector<int>{9, 10, 9}));
+  EXPECT_EQ(t->terrainRowToggle, 1);
+  pour();
+  TickTerrain(*t);
+  EXPECT_EQ(leftShares(), (std::vector<int>{10, 9, 10}));
+  EXPECT_EQ(t->terrainRowToggle, 0);
+}

@@ -102,7 +102,8 @@ TEST(Tick, TimeStopSkipsTheRestOfTheTick) {
   Ticks(m, 1);
   ASSERT_EQ(m.w->timeStopped, 1);
   m.services.held.clear();
-  // 360 ticks stand still, the one that stopped time included: steps 18..24 do not run.
+  // 360 ticks stand still, the one that stopped time included: the rest of the tick (object
+  // physics, the exit, the iceruption triggers, the depth gift, the seismograph) waits.
   EXPECT_EQ(m.w->seismograph->index, 0);
   Ticks(m, 359);
   EXPECT_EQ(m.w->seismograph->index, 0);

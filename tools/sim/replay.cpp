@@ -5,6 +5,7 @@
 
 #include "files/replay_files.h"
 #include "platform/files.h"
+#include "screens/playback.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/run.h"
 #include "world/current.h"

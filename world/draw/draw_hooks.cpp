@@ -1,6 +1,5 @@
-// Drawing of the miner, the scanner marker, grains, fluids and ice on the minimap as the world frame
-// reaches them (the HUD has its own files). Those that need no more than the world model are
-// drawn here; the rest draw nothing until their own modules land.
+// The smaller drawing steps of the world frame: the miner (alive or in his end animation), the
+// spinning scanner marker, the grains near the miner, and the frozen cells on the minimap.
 #include <algorithm>
 
 #include "platform/gfx.h"

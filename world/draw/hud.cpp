@@ -5,9 +5,9 @@
 
 #include "platform/gfx.h"
 #include "platform/system.h"
-#include "screens/ui_state.h"
 #include "world/draw/advisor_draw.h"
 #include "world/draw/hud_widgets.h"
+#include "world/draw/mouse_snapshot.h"
 #include "world/draw/sprites.h"
 #include "world/draw/text_block.h"
 #include "world/replay_input.h"
@@ -76,8 +76,9 @@ void ItemsBar(volcano& w) {
     if (w.info && mouseX >= 5 + x && mouseX <= 33 + x && mouseY >= 9 && mouseY <= 37) {
       const std::string_view entry = tables::TextAt(tables::itemTexts, n);
       const std::string title = plat::StripBlanks(std::string(entry.substr(0, tables::kItemNameWidth)));
-      const std::string text =
-          entry.size() > tables::kItemNameWidth ? std::string(entry.substr(tables::kItemNameWidth)) : std::string();
+      const std::string text = entry.size() > tables::kItemDescriptionStart
+                                   ? std::string(entry.substr(tables::kItemDescriptionStart))
+                                   : std::string();
       ShowMessage(*w.info, w.gameKind, title, text, 0);
     }
     ++s;

@@ -39,8 +39,11 @@ void graphic::Draw(int x, int y, int flipX, int flipY, int scaleX, int scaleY) {
   const float sy = flipY == 1 ? -scaleY : scaleY;
   plat::SetDrawScale(sx, sy);
   if (image) {
-    plat::SetImageOrigin(image, static_cast<float>(flipX * fullWidth * scaleX - offsetX),
-                         static_cast<float>(flipY * fullHeight * scaleY - offsetY));
+    // A custom volcano's crop record may hold any int: work the handle out in 64 bits, which
+    // gives every in-range handle exactly as before.
+    const int64_t hx = int64_t{flipX} * fullWidth * scaleX - offsetX;
+    const int64_t hy = int64_t{flipY} * fullHeight * scaleY - offsetY;
+    plat::SetImageOrigin(image, static_cast<float>(hx), static_cast<float>(hy));
     plat::DrawImageFrame(image, static_cast<float>(x), static_cast<float>(y), 0);
   }
   plat::SetDrawScale(1, 1);
@@ -67,7 +70,7 @@ void graphic::Tile(int x, int y) {
     return;
   }
   if (!image) return;
-  plat::SetImageOrigin(image, static_cast<float>(-offsetX), static_cast<float>(-offsetY));
+  plat::SetImageOrigin(image, static_cast<float>(-int64_t{offsetX}), static_cast<float>(-int64_t{offsetY}));
   plat::TileImageOverClip(image, static_cast<float>(x), static_cast<float>(y), 0);
 }
 

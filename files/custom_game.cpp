@@ -1,4 +1,4 @@
-#include "app/custom_music.h"
+#include "files/custom_game.h"
 
 #include <optional>
 #include <utility>
@@ -6,7 +6,6 @@
 
 #include "files/custom_volcano.h"
 #include "platform/system.h"
-#include "screens/ui_state.h"
 #include "world/draw/layer_colors.h"
 #include "world/draw/shell_assets.h"
 #include "world/draw/sprites.h"
@@ -50,7 +49,6 @@ customworlddef CustomWorldDefinition(const customvolcano& def) {
 }
 
 int BuildCustomWorld(volcano& w, customvolcano& def) {
-  gameKind = gamekind::kCustom;
   customVolcanoId = def.id;
   ConsoleTrace trace;
   WorldServices* const services = w.services;

@@ -1,4 +1,4 @@
-#include "app/game_services.h"
+#include "screens/game_services.h"
 
 #include <map>
 
@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "world/draw/shell_assets.h"
 #include "world/draw/sprites.h"
+#include "world/current.h"
 #include "world/custom_world.h"
 #include "world/volcano.h"
 
@@ -28,7 +29,7 @@ void SaveRunReplay(const volcano& w) {
   record.hard = w.hardMode;
   record.version = 4;
   record.logoFlag = 0;
-  record.startItem = w.startItem;
+  record.startItem = w.chosenStartItem;  // as the run applied it: 19 for a hard start without one
   record.customVolcanoId = w.gameKind == 2 ? CustomVolcanoIdOf(w) : 0;
   SaveReplay(record, kTempReplayPath);
 }
@@ -108,4 +109,11 @@ class Services final : public WorldServices {
 WorldServices& GameServices() {
   static Services services;
   return services;
+}
+
+void AttachWorldToProgram() {
+  if (!world || world->services == &GameServices()) return;
+  world->services = &GameServices();
+  world->keyLayout = keyLayout;
+  replacementGameKind = world->gameKind;
 }

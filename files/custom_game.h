@@ -14,9 +14,9 @@ customworlddef CustomWorldDefinition(const customvolcano& def);
 // Builds `w` (a new world created with game kind 2, right after the run's seeding) from the
 // definition, then prepares the program side: the ambient tracks and the volcano's own music
 // are decoded, the definition's sprites replace the table's, its colour keys become the depth
-// colours, and `gameKind` = 2 and `customVolcanoId` = the definition's id. Sounds and
-// pictures are copied out, so changing the definition later reaches neither the world nor the
-// music of the run.
+// colours, and `customVolcanoId` = the definition's id; the caller sets the menus' game kind.
+// Sounds and pictures are copied out, so changing the definition later reaches neither the
+// world nor the music of the run.
 int BuildCustomWorld(volcano& w, customvolcano& def);
 
 // The music of a custom world for this frame: the volcano's own music (or the eruption track)

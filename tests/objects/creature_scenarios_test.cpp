@@ -1,0 +1,87 @@
+// The creatures over whole ticks, object physics included: each scenario pinned tick by tick,
+// so a change to the object rules, the physics or their order shows at once.
+#include <gtest/gtest.h>
+
+#include "player/miner_fixture.h"
+#include "world/items.h"
+#include "world/objects.h"
+#include "world/tick.h"
+
+namespace {
+
+using minertest::Miner;
+
+// A corridor along row 50 from column 3 to 24 on solid ground, the miner standing in it.
+Miner Corridor(int hardMode, int minerX) {
+  Miner m(0, hardMode, minerX, 50);
+  m.Open(3, 50, 24, 50);
+  return m;
+}
+
+TEST(CreatureScenario, HardModeCreatureWalksSpotsTheMinerAndFires) {
+  Miner m = Corridor(1, 13);
+  const int slot = m.w->SpawnObject(6, 50, objkind::kCreature, 0);
+  obj& c = *m.w->Object(slot);
+  c.facing = 1;  // a creature that stands still sets off away from the way it faces
+  TickWorld(*m.w);
+  TickWorld(*m.w);
+  EXPECT_EQ(c.speedX, 6);  // accelerating towards the miner
+  EXPECT_EQ(c.fire, 0);
+  // Tick 3 aims level (ticks mod 4 = 3): the open line ends 7 cells ahead, beside the miner.
+  TickWorld(*m.w);
+  EXPECT_EQ(c.fire, 1);
+  EXPECT_EQ(c.targetX, 13);
+  EXPECT_EQ(c.targetY, 50);
+  // It stands while the shot charges, and the shot goes off at fire 15.
+  for (int t = 4; t <= 16; ++t) TickWorld(*m.w);
+  EXPECT_EQ(c.fire, 14);
+  EXPECT_EQ(c.speedX, 0);
+  EXPECT_EQ(c.cellX, 6);
+  EXPECT_EQ(c.subX, 18);
+  EXPECT_EQ(m.p().endCause, 0);
+  TickWorld(*m.w);
+  EXPECT_EQ(c.fire, 15);
+  EXPECT_EQ(m.p().endCause, endcause::kBlown);
+  // At fire 30 it is done, and walks on the next tick (away, as it faces after standing).
+  for (int t = 18; t <= 32; ++t) TickWorld(*m.w);
+  EXPECT_EQ(c.fire, 0);
+  TickWorld(*m.w);
+  EXPECT_EQ(c.speedX, -3);
+  EXPECT_EQ(c.cellX, 6);
+}
+
+TEST(CreatureScenario, RedEnemyChasesTheMinerThroughLitCells) {
+  auto run = [](int light) {
+    Miner m = Corridor(0, 12);
+    for (int x = 3; x <= 24; ++x) m.Cell(x, 50).light = light;
+    const int slot = m.w->SpawnObject(6, 50, objkind::kRedEnemy, 0);
+    m.w->Object(slot)->age = 81;  // old enough to hunt from the first tick
+    std::vector<int> speeds;
+    int entered = 0, caught = 0;
+    for (int t = 1; t <= 70; ++t) {
+      TickWorld(*m.w);
+      const obj& e = *m.w->Object(slot);
+      if (t <= 11) speeds.push_back(e.speedX);
+      if (entered == 0 && e.cellX == 12) entered = t;
+      if (caught == 0 && m.p().endCause != 0) caught = t;
+    }
+    return std::tuple{speeds, entered, caught, m.p().endCause, m.w->Object(slot)->cellX};
+  };
+  // In the light it gains 4 a tick towards the miner (less the 1 of friction) up to the cap
+  // of 30, reaches his cell on tick 66 and kills him on the next.
+  const auto [speeds, entered, caught, cause, x] = run(200);
+  EXPECT_EQ(speeds, (std::vector<int>{3, 6, 9, 12, 15, 18, 21, 24, 27, 29, 29}));
+  EXPECT_EQ(entered, 66);
+  EXPECT_EQ(caught, 67);
+  EXPECT_EQ(cause, endcause::kCreature);
+  EXPECT_EQ(x, 12);
+  // In the dark it only patrols, the way it happens to face: away from him.
+  const auto [darkSpeeds, darkEntered, darkCaught, darkCause, darkX] = run(0);
+  EXPECT_EQ(darkSpeeds.front(), -14);
+  EXPECT_EQ(darkEntered, 0);
+  EXPECT_EQ(darkCaught, 0);
+  EXPECT_EQ(darkCause, 0);
+  EXPECT_LT(darkX, 6);
+}
+
+}  // namespace
