@@ -27,6 +27,12 @@ void MeltInto(volcano& w, int sx, int sy) {
   w.grainsMelted += 1;
 }
 
+// Whether a sub-cell of cell (x, y) may hold a grain: false only when all 16 are empty (a cell
+// outside the grid has none to hold one).
+bool CellHasGrain(const volcano& w, int x, int y) {
+  return w.grains.OrOfRuns(geo::SubIndex(4 * x, 4 * y), 4, 4, kRow) != 0;
+}
+
 }  // namespace
 
 int volcano::FillGrains(int x, int y) {
@@ -71,12 +77,19 @@ int StepGrains(volcano& w) {
   int first = 4 * (bottom + 1);
   if (first > geo::kSubY - 1) first = geo::kSubY - 1;
   const int last = 4 * top + 1;
-  const int sxFrom = d > 0 ? 0 : 124;
-  const int sxTo = d > 0 ? 125 : -1;
+  // Sub-columns 0..124 are worked, in the step's direction.
+  constexpr int kWorkedColumns = 125;
+  const int sxFrom = d > 0 ? 0 : kWorkedColumns - 1;
+  const int sxTo = d > 0 ? kWorkedColumns : -1;
   const bool custom = w.gameKind == gamekind::kCustom;
+
+  // A row without a grain in the worked columns when its turn comes changes nothing: only a
+  // grain of the row itself can move into the row while the row is worked.
+  auto rowHasGrain = [&w](int sy) { return w.grains.OrOfRuns(sy * kRow, kWorkedColumns) != 0; };
 
   auto& g = w.grains;
   for (int sy = first; sy >= last; --sy) {
+    if (!rowHasGrain(sy)) continue;
     for (int sx = sxFrom; sx != sxTo; sx += d) {
       const int i = sy * kRow + sx;
       if (g[i] != 1) continue;
@@ -99,11 +112,15 @@ int StepGrains(volcano& w) {
     }
   }
 
+  // The occupancy of the worked columns fades by one. Fading the row before its grains are
+  // worked is the same as fading each sub-cell as it is reached: a grain sets only its own
+  // sub-cell's occupancy, and only after that sub-cell has faded.
   auto& o = w.grainOccupancy;
   for (int sy = first; sy >= last; --sy) {
+    o.ForEachInRun(sy * kRow, kWorkedColumns, [](uint8_t& v) { v = static_cast<uint8_t>(v > 0 ? v - 1 : 0); });
+    if (!rowHasGrain(sy)) continue;
     for (int sx = sxFrom; sx != sxTo; sx += d) {
       const int i = sy * kRow + sx;
-      if (o[i] > 0) o[i] = static_cast<uint8_t>(o[i] - 1);
       if (g[i] != 1) continue;
       o[i] = 2;
       const bool resting = g[i + kRow] != 0 || g[i - kRow] != 0 || IsGrainBlocked(w, sx, sy + 1) != 0;
@@ -123,6 +140,7 @@ namespace {
 // Melts the grains of cell (x, y) whose sub-cell passes `melts` into lava.
 template <typename Test>
 void MeltCellGrainsWhere(volcano& w, int x, int y, Test melts) {
+  if (!CellHasGrain(w, x, y)) return;
   for (int j = 0; j < 4; ++j) {
     for (int i = 0; i < 4; ++i) {
       const int sx = 4 * x + i;

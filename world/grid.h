@@ -5,7 +5,52 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
+
+namespace gridbits {
+// Bitwise OR of entries, gathered a word at a time for bytes: Add ORs n consecutive entries into
+// the accumulator, Result folds it into one entry.
+template <class T>
+struct OrAccumulator {
+  static constexpr bool kBytes = sizeof(T) == 1 && std::is_integral_v<T>;
+  uint64_t words = 0;
+  T bits{};
+
+  void Add(const T* p, int n) {
+    int k = 0;
+    if constexpr (kBytes) {
+      for (; k + 8 <= n; k += 8) words |= Load<uint64_t>(p + k);
+      if (k + 4 <= n) {
+        words |= Load<uint32_t>(p + k);
+        k += 4;
+      }
+    }
+    for (; k < n; ++k) bits |= p[k];
+  }
+  T Result() const {
+    if constexpr (kBytes) {
+      uint64_t v = words | static_cast<uint8_t>(bits);
+      v |= v >> 32;
+      v |= v >> 16;
+      v |= v >> 8;
+      return static_cast<T>(v & 0xFF);
+    } else {
+      return bits;
+    }
+  }
+
+ private:
+  template <class Word>
+  static Word Load(const T* p) {
+    Word v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+};
+}  // namespace gridbits
 
 template <class T, int W, int H>
 class Grid2 {
@@ -25,7 +70,22 @@ class Grid2 {
     return Inside(x, y) ? cells_[Index(x, y)] : outside_;
   }
 
-  // Raw storage, row by row (index y * W + x), for loops that stay inside the grid.
+  // Bitwise OR of the w x h block at (x, y), entries outside the grid read as the outside
+  // value: a quick test for whether anything in the block is set. A block inside the grid is
+  // checked once, not per entry.
+  T OrOfBlock(int x, int y, int w, int h) const {
+    if (Inside(x, y) && Inside(x + w - 1, y + h - 1)) {
+      gridbits::OrAccumulator<T> bits;
+      for (int j = 0; j < h; ++j) bits.Add(&cells_[Index(x, y + j)], w);
+      return bits.Result();
+    }
+    T bits{};
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) bits |= (*this)(x + i, y + j);
+    return bits;
+  }
+
+  // Raw storage, row by row (index y * W + x), for whole-grid reads such as the digest.
   T* data() { return cells_.data(); }
   const T* data() const { return cells_.data(); }
   static constexpr size_t size() { return static_cast<size_t>(W) * H; }
@@ -52,6 +112,29 @@ class Grid1 {
     return scratch_;
   }
   const T& operator[](int i) const { return Inside(i) ? cells_[static_cast<size_t>(i)] : outside_; }
+
+  // Bitwise OR of `count` runs of n entries, the k-th starting at i + k * stride; entries
+  // outside the grid read as the outside value. Runs inside the grid are checked once.
+  T OrOfRuns(int i, int n, int count = 1, int stride = 0) const {
+    const int end = i + (count - 1) * stride + n - 1;
+    if (Inside(i) && Inside(end) && stride >= 0) {
+      gridbits::OrAccumulator<T> bits;
+      for (int k = 0; k < count; ++k) bits.Add(&cells_[static_cast<size_t>(i + k * stride)], n);
+      return bits.Result();
+    }
+    T bits{};
+    for (int k = 0; k < count; ++k)
+      for (int m = 0; m < n; ++m) bits |= (*this)[i + k * stride + m];
+    return bits;
+  }
+
+  // Applies `op` to each of the n entries from i on; entries outside the grid are skipped.
+  template <class Op>
+  void ForEachInRun(int i, int n, Op op) {
+    const int from = i > 0 ? i : 0;
+    const int to = i + n < N ? i + n : N;
+    for (int k = from; k < to; ++k) op(cells_[static_cast<size_t>(k)]);
+  }
 
   T* data() { return cells_.data(); }
   const T* data() const { return cells_.data(); }

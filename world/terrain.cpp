@@ -102,7 +102,11 @@ int CollapseCell(volcano& w, int x, int y) {
   return 0;
 }
 
-int UpdateCellLight(const volcano& w, int x, int y) {
+namespace {
+// Whether the 3 x 3 block about (x, y) lies inside the grid.
+bool BlockInside(int x, int y) { return x >= 1 && x <= geo::kCellsX - 2 && y >= 1 && y <= geo::kCellsY - 2; }
+
+[[gnu::always_inline]] inline int LightRule(const volcano& w, int x, int y) {
   int v = Contribution(w.Cell(x, y - 1));
   auto take = [&](int cx, int cy) {
     const int c = Contribution(w.Cell(cx, cy));
@@ -125,7 +129,7 @@ int UpdateCellLight(const volcano& w, int x, int y) {
   return c.light - 1 > v ? c.light - 1 : v;
 }
 
-int HasSeenOpenNeighbour(const volcano& w, int x, int y) {
+[[gnu::always_inline]] inline int SeenOpenRule(const volcano& w, int x, int y) {
   if (x == 0 || x == geo::kCellsX - 1 || y == 0) return 0;
   for (int j = y - 1; j <= y + 1; ++j)
     for (int i = x - 1; i <= x + 1; ++i) {
@@ -133,4 +137,17 @@ int HasSeenOpenNeighbour(const volcano& w, int x, int y) {
       if (n.seen != 0 && n.solid == 0) return 1;
     }
   return 0;
+}
+}  // namespace
+
+// Both rules are written once and expanded twice: for a block inside the grid the compiler
+// sees every index in range and drops the accessor's bounds checks.
+int UpdateCellLight(const volcano& w, int x, int y) {
+  if (BlockInside(x, y)) return LightRule(w, x, y);
+  return LightRule(w, x, y);
+}
+
+int HasSeenOpenNeighbour(const volcano& w, int x, int y) {
+  if (BlockInside(x, y)) return SeenOpenRule(w, x, y);
+  return SeenOpenRule(w, x, y);
 }
