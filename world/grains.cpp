@@ -97,7 +97,8 @@ int StepGrains(volcano& w) {
       const bool down = g[i + kRow] != 0;
       const bool wet = custom && WaterAt(w, sx, sy) != 0;
       const bool wetBelow = custom && WaterAt(w, sx, sy + 1) != 0;
-      const bool blockedBelow = IsGrainBlocked(w, sx, sy + 1) != 0;
+      // Only a grain with room above or below asks what lies below it.
+      const bool blockedBelow = !(up && down) && IsGrainBlocked(w, sx, sy + 1) != 0;
       if (!up && (blockedBelow || wet)) {
         MoveGrain(w, i, i - kRow);
       } else if (!down && !wetBelow && !blockedBelow) {
@@ -180,6 +181,7 @@ int MeltGrainsInLava(volcano& w, int x, int y) {
 
 int IsCellGrainFilled(const volcano& w, int x, int y) {
   if (!GrainWorld(w) || !geo::CellInside(x, y)) return 0;
+  if (w.grainOccupancy.OrOfRuns(geo::SubIndex(4 * x, 4 * y), 4, 4, kRow) == 0) return 0;
   int occupied = 0;
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i)
