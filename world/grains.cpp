@@ -83,16 +83,17 @@ int StepGrains(volcano& w) {
   const int sxTo = d > 0 ? kWorkedColumns : -1;
   const bool custom = w.gameKind == gamekind::kCustom;
 
-  // A row without a grain in the worked columns when its turn comes changes nothing: only a
-  // grain of the row itself can move into the row while the row is worked.
-  auto rowHasGrain = [&w](int sy) { return w.grains.OrOfRuns(sy * kRow, kWorkedColumns) != 0; };
+  // Each pass visits the grains of a sub-row in turn. Sub-cells without a grain are skipped
+  // as the plain walk would skip them; the next grain is looked for only after the last one
+  // has moved, since it may have moved on ahead.
+  auto nextGrain = [&w, d, sxTo](int sy, int sx) {
+    return w.grains.FindFrom(sy * kRow + sx, sy * kRow + sxTo, d, 1) - sy * kRow;
+  };
 
   auto& g = w.grains;
   for (int sy = first; sy >= last; --sy) {
-    if (!rowHasGrain(sy)) continue;
-    for (int sx = sxFrom; sx != sxTo; sx += d) {
+    for (int sx = nextGrain(sy, sxFrom); sx != sxTo; sx = nextGrain(sy, sx + d)) {
       const int i = sy * kRow + sx;
-      if (g[i] != 1) continue;
       const bool up = g[i - kRow] != 0;
       const bool down = g[i + kRow] != 0;
       const bool wet = custom && WaterAt(w, sx, sy) != 0;
@@ -119,10 +120,8 @@ int StepGrains(volcano& w) {
   auto& o = w.grainOccupancy;
   for (int sy = first; sy >= last; --sy) {
     o.ForEachInRun(sy * kRow, kWorkedColumns, [](uint8_t& v) { v = static_cast<uint8_t>(v > 0 ? v - 1 : 0); });
-    if (!rowHasGrain(sy)) continue;
-    for (int sx = sxFrom; sx != sxTo; sx += d) {
+    for (int sx = nextGrain(sy, sxFrom); sx != sxTo; sx = nextGrain(sy, sx + d)) {
       const int i = sy * kRow + sx;
-      if (g[i] != 1) continue;
       o[i] = 2;
       const bool resting = g[i + kRow] != 0 || g[i - kRow] != 0 || IsGrainBlocked(w, sx, sy + 1) != 0;
       if (!resting) continue;
@@ -138,10 +137,11 @@ int StepGrains(volcano& w) {
 
 namespace {
 
-// Melts the grains of cell (x, y) whose sub-cell passes `melts` into lava.
+// Melts the grains of cell (x, y) whose sub-cell passes `melts` into lava. Cells that hold no
+// grain, or where `melts` passes nowhere, are left at once.
 template <typename Test>
 void MeltCellGrainsWhere(volcano& w, int x, int y, Test melts) {
-  if (!CellHasGrain(w, x, y)) return;
+  if (!CellHasGrain(w, x, y) || !melts.MayMeltIn(x, y)) return;
   for (int j = 0; j < 4; ++j) {
     for (int i = 0; i < 4; ++i) {
       const int sx = 4 * x + i;
@@ -158,12 +158,15 @@ void MeltCellGrainsWhere(volcano& w, int x, int y, Test melts) {
 
 struct AnyGrain {
   bool clearsItem = false;
+  bool MayMeltIn(int, int) const { return true; }
   bool operator()(int, int) const { return true; }
 };
 
 struct GrainInHotLava {
   const volcano& w;
   bool clearsItem = true;
+  // A cell with no sub-cell of 4 or more lava has none above 4.
+  bool MayMeltIn(int x, int y) const { return (w.lava.OrOfBlock(4 * x, 4 * y, 4, 4) & ~3) != 0; }
   bool operator()(int sx, int sy) const { return w.lava(sx, sy) > 4; }
 };
 

@@ -4,6 +4,7 @@
 // A reference to an outside entry is only good until the next outside access of that grid.
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -50,6 +51,24 @@ struct OrAccumulator {
     return v;
   }
 };
+
+// Whether a grid of T may be scanned eight entries at a time (bytes on a little-endian machine).
+template <class T>
+constexpr bool kWordScan =
+    sizeof(T) == 1 && std::is_integral_v<T> && std::endian::native == std::endian::little;
+
+// Bit 7 of byte k is set where byte k of the eight at p equals v; the other bits are clear.
+template <class T>
+uint64_t BytesEqual(const T* p, T v) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  x ^= 0x0101010101010101ull * static_cast<uint8_t>(v);  // matching bytes become zero
+  // Bit 7 of ((b & 0x7F) + 0x7F) | b is set exactly when b is not zero; no carry leaves a byte.
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+inline int LowestByte(uint64_t mask) { return std::countr_zero(mask) / 8; }
+inline int HighestByte(uint64_t mask) { return (63 - std::countl_zero(mask)) / 8; }
 }  // namespace gridbits
 
 template <class T, int W, int H>
@@ -133,7 +152,28 @@ class Grid1 {
   void ForEachInRun(int i, int n, Op op) {
     const int from = i > 0 ? i : 0;
     const int to = i + n < N ? i + n : N;
-    for (int k = from; k < to; ++k) op(cells_[static_cast<size_t>(k)]);
+    T* const run = cells_.data();  // a local pointer, so that byte stores cannot alias it
+    for (int k = from; k < to; ++k) op(run[k]);
+  }
+
+  // The first index from i towards end (exclusive), stepping by +1 or -1, whose entry equals v;
+  // end when there is none. Entries outside the grid read as the outside value. Bytes inside
+  // the grid are compared a word at a time.
+  int FindFrom(int i, int end, int step, T v) const {
+    int k = i;
+    if constexpr (gridbits::kWordScan<T>) {
+      const T* const base = cells_.data();
+      if (step > 0 && k >= 0 && end <= N) {
+        for (; end - k >= 8; k += 8)
+          if (const uint64_t m = gridbits::BytesEqual(base + k, v)) return k + gridbits::LowestByte(m);
+      } else if (step < 0 && end >= -1 && k < N) {
+        for (; k - end >= 8; k -= 8)
+          if (const uint64_t m = gridbits::BytesEqual(base + k - 7, v)) return k - 7 + gridbits::HighestByte(m);
+      }
+    }
+    for (; k != end; k += step)
+      if ((*this)[k] == v) return k;
+    return end;
   }
 
   T* data() { return cells_.data(); }

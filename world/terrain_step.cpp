@@ -31,12 +31,11 @@ void PassWarningDown(volcano& w, int x, int y, int value) {
   }
 }
 
-// Whether the sub-cells of cell row y hold no grain and nowhere 4 or more lava: then neither the
-// melting of grains nor the lava flow has anything to do there.
+// Whether no sub-cell of cell row y holds 4 or more lava: then the lava flow has nothing to
+// move there, and no grain lies in lava hot enough to melt.
 bool RowAtRest(const volcano& w, int y) {
   constexpr int kSubRows = geo::kSubPerCell;
-  if ((w.lava.OrOfBlock(0, kSubRows * y, geo::kSubX, kSubRows) & ~3) != 0) return false;
-  return w.grains.OrOfRuns(geo::SubIndex(0, kSubRows * y), kSubRows * geo::kSubX) == 0;
+  return (w.lava.OrOfBlock(0, kSubRows * y, geo::kSubX, kSubRows) & ~3) == 0;
 }
 
 void CellPass(volcano& w, int x, int y) {
