@@ -151,3 +151,16 @@ int HasSeenOpenNeighbour(const volcano& w, int x, int y) {
   if (BlockInside(x, y)) return SeenOpenRule(w, x, y);
   return SeenOpenRule(w, x, y);
 }
+
+namespace {
+[[gnu::always_inline]] inline void SeeAndLight(volcano& w, int x, int y, int seenAbove) {
+  dirt& c = w.Cell(x, y);
+  if (c.seen == 0) c.seen = c.light > seenAbove ? 1 : static_cast<uint8_t>(SeenOpenRule(w, x, y));
+  if (y > 0) c.light = LightRule(w, x, y);
+}
+}  // namespace
+
+void SeeAndLightCell(volcano& w, int x, int y, int seenAbove) {
+  if (BlockInside(x, y)) SeeAndLight(w, x, y, seenAbove);
+  else SeeAndLight(w, x, y, seenAbove);
+}

@@ -69,9 +69,8 @@ void CellPass(volcano& w, int x, int y) {
     PassWarningDown(w, x, y, w.Cell(x, y).crackWarning);
   }
 
+  SeeAndLightCell(w, x, y, kSeenAbove);
   dirt& c = w.Cell(x, y);
-  if (c.seen == 0) c.seen = c.light > kSeenAbove ? 1 : static_cast<uint8_t>(HasSeenOpenNeighbour(w, x, y));
-  if (y > 0) c.light = UpdateCellLight(w, x, y);
 
   if (geo::InCraterCone(x, y)) {
     c.seen = 1;
