@@ -1,5 +1,8 @@
 #include "world/terrain.h"
 
+#include <limits>
+#include <utility>
+
 #include "world/challenges.h"
 #include "world/grains.h"
 #include "world/items.h"
@@ -153,14 +156,35 @@ int HasSeenOpenNeighbour(const volcano& w, int x, int y) {
 }
 
 namespace {
-[[gnu::always_inline]] inline void SeeAndLight(volcano& w, int x, int y, int seenAbove) {
+// Inside the border the seen rule and the light rule read the same eight neighbours (the seen
+// rule's ninth cell, the centre, is unseen whenever it asks), so one pass serves both: a
+// neighbour passes on little light exactly when it is one the seen rule looks for.
+void SeeAndLightInside(volcano& w, int x, int y, int seenAbove) {
+  bool seenOpenNeighbour = false;
+  int v = std::numeric_limits<int>::min();  // the most any neighbour passes on
+  for (int j = y - 1; j <= y + 1; ++j)
+    for (int i = x - 1; i <= x + 1; ++i) {
+      if (i == x && j == y) continue;
+      const dirt& n = std::as_const(w).Cell(i, j);
+      const bool seenOpen = n.solid == 0 && n.seen != 0;
+      seenOpenNeighbour |= seenOpen;
+      const int passed = seenOpen ? n.light - 17 : n.light - 80;  // Contribution(n)
+      if (passed > v) v = passed;
+    }
   dirt& c = w.Cell(x, y);
-  if (c.seen == 0) c.seen = c.light > seenAbove ? 1 : static_cast<uint8_t>(SeenOpenRule(w, x, y));
-  if (y > 0) c.light = LightRule(w, x, y);
+  if (c.seen == 0) c.seen = c.light > seenAbove || seenOpenNeighbour ? 1 : 0;
+  const int source = c.lightSource != 0 ? 80 : 0;
+  if (source > v) v = source;
+  c.light = c.light - 1 > v ? c.light - 1 : v;
 }
 }  // namespace
 
 void SeeAndLightCell(volcano& w, int x, int y, int seenAbove) {
-  if (BlockInside(x, y)) SeeAndLight(w, x, y, seenAbove);
-  else SeeAndLight(w, x, y, seenAbove);
+  if (BlockInside(x, y)) {
+    SeeAndLightInside(w, x, y, seenAbove);
+    return;
+  }
+  dirt& c = w.Cell(x, y);
+  if (c.seen == 0) c.seen = c.light > seenAbove ? 1 : static_cast<uint8_t>(SeenOpenRule(w, x, y));
+  if (y > 0) c.light = LightRule(w, x, y);
 }
