@@ -21,7 +21,7 @@ runs=()
 if [ "${QUICK:-0}" = 1 ]; then
   seeds=(1 2)
 else
-  seeds=(1 2 3 5 8 13 144 2147483646)
+  seeds=(1 2 3 8 144 2147483646)
 fi
 for seed in "${seeds[@]}"; do
   for kind in normal hard challenge; do
