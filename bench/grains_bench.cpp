@@ -1,5 +1,6 @@
 // Hard-mode ticks with grains pouring through the miner's window, and ticks of the
-// iceruption spreading over the whole map (target: at least 5,000 ticks per second each).
+// iceruption spreading over the whole map in hard and normal worlds (target: at least 5,000
+// ticks per second each).
 // items_per_second is ticks per second.
 #include <benchmark/benchmark.h>
 
@@ -13,11 +14,11 @@
 
 namespace {
 
-// A hard-mode world with the miner standing in the open at `row` or the first row below it
-// that has room, wearing the hard hat so that pouring grains do not end the run.
-std::unique_ptr<volcano> HardWorld(int32_t seed, int row) {
+// A world with the miner standing in the open at `row` or the first row below it that has
+// room, wearing the hard hat so that pouring grains do not end the run.
+std::unique_ptr<volcano> WorldWithMinerAt(int32_t seed, int hardMode, int row) {
   plat::SetRandomSeed(seed);
-  auto w = std::make_unique<volcano>(0, 1, -1);
+  auto w = std::make_unique<volcano>(0, hardMode, -1);
   w->Generate();
   w->items[7] = 1;
   for (int y = row; y < geo::kCellsY - 1; ++y)
@@ -29,6 +30,8 @@ std::unique_ptr<volcano> HardWorld(int32_t seed, int row) {
       }
   return w;
 }
+
+std::unique_ptr<volcano> HardWorld(int32_t seed, int row) { return WorldWithMinerAt(seed, 1, row); }
 
 // Fresh grains over every open cell a few rows above the miner, so the window never settles.
 void Pour(volcano& w) {
@@ -82,6 +85,28 @@ void BM_HardTickIceruption(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// A normal run's iceruption as the miner sets it off, just below row 128: the ice is seeded
+// below him and spreads over the map while he stands; a new world when it has reached him.
+void BM_NormalTickIceruption(benchmark::State& state) {
+  int32_t seed = 1;
+  auto fresh = [&seed] {
+    std::unique_ptr<volcano> w = WorldWithMinerAt(seed++, 0, 129);
+    StartIceruption(*w);
+    return w;
+  };
+  std::unique_ptr<volcano> w = fresh();
+  for (auto _ : state) {
+    if (w->player->endCause != 0 || w->ticks > 6000) {
+      state.PauseTiming();
+      w = fresh();
+      state.ResumeTiming();
+    }
+    TickWorld(*w);
+    TickTerrain(*w);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_StepGrainsOnly(benchmark::State& state) {
   std::unique_ptr<volcano> w = HardWorld(1, 96);
   long long n = 0;
@@ -113,6 +138,7 @@ void BM_SpreadIceOnly(benchmark::State& state) {
 
 BENCHMARK(BM_HardTickGrainsFalling)->MinTime(2.0);
 BENCHMARK(BM_HardTickIceruption)->MinTime(2.0);
+BENCHMARK(BM_NormalTickIceruption)->MinTime(2.0);
 BENCHMARK(BM_StepGrainsOnly)->MinTime(1.0);
 BENCHMARK(BM_SpreadIceOnly)->MinTime(1.0);
 

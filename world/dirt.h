@@ -33,7 +33,20 @@ struct dirt {
   void MakeRock();
   void Freeze();
   // Adds ice; the light follows the unclamped sum. Returns 1 when the ice overflowed.
-  int AddIce(int n);
+  // Inline: the iceruption calls it four times for every icy cell of the map on every tick.
+  int AddIce(int n) {
+    // Ice is kept within 0..65535, so the sum fits comfortably in 32 bits for any n a caller
+    // passes; widen anyway so a hostile n cannot overflow.
+    const int64_t sum = static_cast<int64_t>(ice) + n;
+    const int64_t glow = sum / 256;
+    if (glow > light) light = static_cast<int32_t>(glow > INT32_MAX ? INT32_MAX : glow);
+    if (sum > 65535) {
+      ice = 65535;
+      return 1;
+    }
+    ice = static_cast<int32_t>(sum < INT32_MIN ? INT32_MIN : sum);
+    return 0;
+  }
 };
 
 // Cell item codes.

@@ -27,6 +27,12 @@ void MeltInto(volcano& w, int sx, int sy) {
   w.grainsMelted += 1;
 }
 
+// Whether a sub-cell of cell (x, y) may hold a grain: false only when all 16 are empty (a cell
+// outside the grid has none to hold one).
+bool CellHasGrain(const volcano& w, int x, int y) {
+  return w.grains.OrOfRuns(geo::SubIndex(4 * x, 4 * y), 4, 4, kRow) != 0;
+}
+
 }  // namespace
 
 int volcano::FillGrains(int x, int y) {
@@ -71,20 +77,29 @@ int StepGrains(volcano& w) {
   int first = 4 * (bottom + 1);
   if (first > geo::kSubY - 1) first = geo::kSubY - 1;
   const int last = 4 * top + 1;
-  const int sxFrom = d > 0 ? 0 : 124;
-  const int sxTo = d > 0 ? 125 : -1;
+  // Sub-columns 0..124 are worked, in the step's direction.
+  constexpr int kWorkedColumns = 125;
+  const int sxFrom = d > 0 ? 0 : kWorkedColumns - 1;
+  const int sxTo = d > 0 ? kWorkedColumns : -1;
   const bool custom = w.gameKind == gamekind::kCustom;
+
+  // Each pass visits the grains of a sub-row in turn. Sub-cells without a grain are skipped
+  // as the plain walk would skip them; the next grain is looked for only after the last one
+  // has moved, since it may have moved on ahead.
+  auto nextGrain = [&w, d, sxTo](int sy, int sx) {
+    return w.grains.FindFrom(sy * kRow + sx, sy * kRow + sxTo, d, 1) - sy * kRow;
+  };
 
   auto& g = w.grains;
   for (int sy = first; sy >= last; --sy) {
-    for (int sx = sxFrom; sx != sxTo; sx += d) {
+    for (int sx = nextGrain(sy, sxFrom); sx != sxTo; sx = nextGrain(sy, sx + d)) {
       const int i = sy * kRow + sx;
-      if (g[i] != 1) continue;
       const bool up = g[i - kRow] != 0;
       const bool down = g[i + kRow] != 0;
       const bool wet = custom && WaterAt(w, sx, sy) != 0;
       const bool wetBelow = custom && WaterAt(w, sx, sy + 1) != 0;
-      const bool blockedBelow = IsGrainBlocked(w, sx, sy + 1) != 0;
+      // Only a grain with room above or below asks what lies below it.
+      const bool blockedBelow = !(up && down) && IsGrainBlocked(w, sx, sy + 1) != 0;
       if (!up && (blockedBelow || wet)) {
         MoveGrain(w, i, i - kRow);
       } else if (!down && !wetBelow && !blockedBelow) {
@@ -99,12 +114,14 @@ int StepGrains(volcano& w) {
     }
   }
 
+  // The occupancy of the worked columns fades by one. Fading the row before its grains are
+  // worked is the same as fading each sub-cell as it is reached: a grain sets only its own
+  // sub-cell's occupancy, and only after that sub-cell has faded.
   auto& o = w.grainOccupancy;
   for (int sy = first; sy >= last; --sy) {
-    for (int sx = sxFrom; sx != sxTo; sx += d) {
+    o.ForEachInRun(sy * kRow, kWorkedColumns, [](uint8_t& v) { v = static_cast<uint8_t>(v > 0 ? v - 1 : 0); });
+    for (int sx = nextGrain(sy, sxFrom); sx != sxTo; sx = nextGrain(sy, sx + d)) {
       const int i = sy * kRow + sx;
-      if (o[i] > 0) o[i] = static_cast<uint8_t>(o[i] - 1);
-      if (g[i] != 1) continue;
       o[i] = 2;
       const bool resting = g[i + kRow] != 0 || g[i - kRow] != 0 || IsGrainBlocked(w, sx, sy + 1) != 0;
       if (!resting) continue;
@@ -120,9 +137,11 @@ int StepGrains(volcano& w) {
 
 namespace {
 
-// Melts the grains of cell (x, y) whose sub-cell passes `melts` into lava.
+// Melts the grains of cell (x, y) whose sub-cell passes `melts` into lava. Cells that hold no
+// grain, or where `melts` passes nowhere, are left at once.
 template <typename Test>
 void MeltCellGrainsWhere(volcano& w, int x, int y, Test melts) {
+  if (!CellHasGrain(w, x, y) || !melts.MayMeltIn(x, y)) return;
   for (int j = 0; j < 4; ++j) {
     for (int i = 0; i < 4; ++i) {
       const int sx = 4 * x + i;
@@ -139,12 +158,15 @@ void MeltCellGrainsWhere(volcano& w, int x, int y, Test melts) {
 
 struct AnyGrain {
   bool clearsItem = false;
+  bool MayMeltIn(int, int) const { return true; }
   bool operator()(int, int) const { return true; }
 };
 
 struct GrainInHotLava {
   const volcano& w;
   bool clearsItem = true;
+  // A cell with no sub-cell of 4 or more lava has none above 4.
+  bool MayMeltIn(int x, int y) const { return (w.lava.OrOfBlock(4 * x, 4 * y, 4, 4) & ~3) != 0; }
   bool operator()(int sx, int sy) const { return w.lava(sx, sy) > 4; }
 };
 
@@ -162,6 +184,7 @@ int MeltGrainsInLava(volcano& w, int x, int y) {
 
 int IsCellGrainFilled(const volcano& w, int x, int y) {
   if (!GrainWorld(w) || !geo::CellInside(x, y)) return 0;
+  if (w.grainOccupancy.OrOfRuns(geo::SubIndex(4 * x, 4 * y), 4, 4, kRow) == 0) return 0;
   int occupied = 0;
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i)

@@ -29,10 +29,16 @@ inline void Move(volcano& w, int fromX, int fromY, int toX, int toY, int m) {
   w.lava(toX, toY) = static_cast<uint8_t>(w.lava(toX, toY) + m);
 }
 
-// One flow pass over a cell. dir is +1 (left to right: the first, smaller share goes left) or
-// -1 (right to left: the first share goes right).
-void Flow(volcano& w, int x, int y, int dir) {
-  if (x <= 0 || x >= geo::kCellsX - 1 || y <= 0 || y >= geo::kCellsY - 1) return;
+// Whether the flow works cell (x, y): the border cells of the grid never flow.
+constexpr bool FlowsAt(int x, int y) { return x > 0 && x < geo::kCellsX - 1 && y > 0 && y < geo::kCellsY - 1; }
+
+// The flow of a cell that holds lava; see Flow. Kept out of line so that the common case, a
+// cell without lava, costs its callers no more than the test.
+template <int dir>
+[[gnu::noinline]] void FlowCell(volcano& w, int x, int y) {
+  // Tested again here, where it tells the compiler that every sub-cell and cell this touches
+  // lies inside its grid, so the accessors' bounds checks fold away.
+  if (!FlowsAt(x, y)) return;
   const int first = dir > 0 ? 4 * x : 4 * x + 3;
   for (int sy = 4 * y; sy < 4 * y + 4; ++sy) {
     for (int i = 0; i < 4; ++i) {
@@ -61,15 +67,25 @@ void Flow(volcano& w, int x, int y, int dir) {
   }
 }
 
+// One flow pass over a cell. dir is +1 (left to right: the first, smaller share goes left) or
+// -1 (right to left: the first share goes right).
+template <int dir>
+void Flow(volcano& w, int x, int y) {
+  if (!FlowsAt(x, y)) return;
+  // Only a sub-cell holding 4 or more moves lava or draws: a cell without one is left as it is.
+  if ((w.lava.OrOfBlock(4 * x, 4 * y, 4, 4) & ~3) == 0) return;
+  FlowCell<dir>(w, x, y);
+}
+
 }  // namespace
 
 int FlowLavaLeftToRight(volcano& w, int x, int y) {
-  Flow(w, x, y, +1);
+  Flow<+1>(w, x, y);
   return 0;
 }
 
 int FlowLavaRightToLeft(volcano& w, int x, int y) {
-  Flow(w, x, y, -1);
+  Flow<-1>(w, x, y);
   return 0;
 }
 

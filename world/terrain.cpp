@@ -1,5 +1,8 @@
 #include "world/terrain.h"
 
+#include <limits>
+#include <utility>
+
 #include "world/challenges.h"
 #include "world/grains.h"
 #include "world/items.h"
@@ -102,7 +105,11 @@ int CollapseCell(volcano& w, int x, int y) {
   return 0;
 }
 
-int UpdateCellLight(const volcano& w, int x, int y) {
+namespace {
+// Whether the 3 x 3 block about (x, y) lies inside the grid.
+bool BlockInside(int x, int y) { return x >= 1 && x <= geo::kCellsX - 2 && y >= 1 && y <= geo::kCellsY - 2; }
+
+[[gnu::always_inline]] inline int LightRule(const volcano& w, int x, int y) {
   int v = Contribution(w.Cell(x, y - 1));
   auto take = [&](int cx, int cy) {
     const int c = Contribution(w.Cell(cx, cy));
@@ -125,7 +132,7 @@ int UpdateCellLight(const volcano& w, int x, int y) {
   return c.light - 1 > v ? c.light - 1 : v;
 }
 
-int HasSeenOpenNeighbour(const volcano& w, int x, int y) {
+[[gnu::always_inline]] inline int SeenOpenRule(const volcano& w, int x, int y) {
   if (x == 0 || x == geo::kCellsX - 1 || y == 0) return 0;
   for (int j = y - 1; j <= y + 1; ++j)
     for (int i = x - 1; i <= x + 1; ++i) {
@@ -133,4 +140,51 @@ int HasSeenOpenNeighbour(const volcano& w, int x, int y) {
       if (n.seen != 0 && n.solid == 0) return 1;
     }
   return 0;
+}
+}  // namespace
+
+// Both rules are written once and expanded twice: for a block inside the grid the compiler
+// sees every index in range and drops the accessor's bounds checks.
+int UpdateCellLight(const volcano& w, int x, int y) {
+  if (BlockInside(x, y)) return LightRule(w, x, y);
+  return LightRule(w, x, y);
+}
+
+int HasSeenOpenNeighbour(const volcano& w, int x, int y) {
+  if (BlockInside(x, y)) return SeenOpenRule(w, x, y);
+  return SeenOpenRule(w, x, y);
+}
+
+namespace {
+// Inside the border the seen rule and the light rule read the same eight neighbours (the seen
+// rule's ninth cell, the centre, is unseen whenever it asks), so one pass serves both: a
+// neighbour passes on little light exactly when it is one the seen rule looks for.
+void SeeAndLightInside(volcano& w, int x, int y, int seenAbove) {
+  bool seenOpenNeighbour = false;
+  int v = std::numeric_limits<int>::min();  // the most any neighbour passes on
+  for (int j = y - 1; j <= y + 1; ++j)
+    for (int i = x - 1; i <= x + 1; ++i) {
+      if (i == x && j == y) continue;
+      const dirt& n = std::as_const(w).Cell(i, j);
+      const bool seenOpen = n.solid == 0 && n.seen != 0;
+      seenOpenNeighbour |= seenOpen;
+      const int passed = seenOpen ? n.light - 17 : n.light - 80;  // Contribution(n)
+      if (passed > v) v = passed;
+    }
+  dirt& c = w.Cell(x, y);
+  if (c.seen == 0) c.seen = c.light > seenAbove || seenOpenNeighbour ? 1 : 0;
+  const int source = c.lightSource != 0 ? 80 : 0;
+  if (source > v) v = source;
+  c.light = c.light - 1 > v ? c.light - 1 : v;
+}
+}  // namespace
+
+void SeeAndLightCell(volcano& w, int x, int y, int seenAbove) {
+  if (BlockInside(x, y)) {
+    SeeAndLightInside(w, x, y, seenAbove);
+    return;
+  }
+  dirt& c = w.Cell(x, y);
+  if (c.seen == 0) c.seen = c.light > seenAbove ? 1 : static_cast<uint8_t>(SeenOpenRule(w, x, y));
+  if (y > 0) c.light = LightRule(w, x, y);
 }

@@ -19,3 +19,7 @@ int UpdateCellLight(const volcano& w, int x, int y);
 // 1 when a seen open cell lies in the 3 x 3 block about (x, y); 0 at once at the walls and on
 // row 0. Reads only.
 int HasSeenOpenNeighbour(const volcano& w, int x, int y);
+// The terrain step's seen flag and light of cell (x, y): an unseen cell becomes seen when its
+// light is above seenAbove or HasSeenOpenNeighbour says so; then, below row 0, the light
+// becomes UpdateCellLight's.
+void SeeAndLightCell(volcano& w, int x, int y, int seenAbove);

@@ -31,6 +31,13 @@ void PassWarningDown(volcano& w, int x, int y, int value) {
   }
 }
 
+// Whether no sub-cell of cell row y holds 4 or more lava: then the lava flow has nothing to
+// move there, and no grain lies in lava hot enough to melt.
+bool RowAtRest(const volcano& w, int y) {
+  constexpr int kSubRows = geo::kSubPerCell;
+  return (w.lava.OrOfBlock(0, kSubRows * y, geo::kSubX, kSubRows) & ~3) == 0;
+}
+
 void CellPass(volcano& w, int x, int y) {
   const bool running = w.timeStopped == 0;
   {
@@ -62,12 +69,8 @@ void CellPass(volcano& w, int x, int y) {
     PassWarningDown(w, x, y, w.Cell(x, y).crackWarning);
   }
 
+  SeeAndLightCell(w, x, y, kSeenAbove);
   dirt& c = w.Cell(x, y);
-  if (c.seen == 0) {
-    c.seen = static_cast<uint8_t>(HasSeenOpenNeighbour(w, x, y));
-    if (c.light > kSeenAbove) c.seen = 1;
-  }
-  if (y > 0) c.light = UpdateCellLight(w, x, y);
 
   if (geo::InCraterCone(x, y)) {
     c.seen = 1;
@@ -122,14 +125,22 @@ void TickTerrain(volcano& w) {
   if (running) {
     for (int y = v.y0; y <= v.y1; ++y) {
       w.terrainRowToggle = 1 - w.terrainRowToggle;
+      // Melting and flowing change nothing in a row at rest, so they leave it at rest; only
+      // an explosion may wake it.
+      bool atRest = RowAtRest(w, y);
       if (w.terrainRowToggle == 1) {
         for (int x = 0; x < geo::kCellsX; ++x) {
-          MeltGrainsInLava(w, x, y);
-          FlowLavaLeftToRight(w, x, y);
+          if (!atRest) {
+            MeltGrainsInLava(w, x, y);
+            FlowLavaLeftToRight(w, x, y);
+          }
           // Gas meeting lava explodes (only custom worlds hold gas).
-          if (GasAtCell(w, x, y, 1, 1) != 0 && SumCellLava(w, x, y, 1) != 0) Explode(w, x, y, 0);
+          if (GasAtCell(w, x, y, 1, 1) != 0 && SumCellLava(w, x, y, 1) != 0) {
+            Explode(w, x, y, 0);
+            atRest = RowAtRest(w, y);
+          }
         }
-      } else {
+      } else if (!atRest) {
         for (int x = geo::kCellsX - 1; x >= 0; --x) {
           if (w.hardMode != 0) MeltGrainsInLava(w, x, y);
           FlowLavaRightToLeft(w, x, y);

@@ -258,7 +258,8 @@ int RunCommand(const SimArgs& args) {
   SimRunOptions o;
   if (!ParseSimRun(args, "run", o)) return 2;
   SimRunResult r;
-  if (!RunSimLive(o, o.every, 0, 0, r)) return 2;
+  // --every 1 keeps the digest of every tick of the run.
+  if (!RunSimLive(o, o.every, 1, o.ticks, r)) return 2;
   PrintSimCheckpoints(r);
   PrintSimSummary(r);
   PrintSimEnd(r);
