@@ -14,6 +14,7 @@
 #include "world/digest.h"
 #include "world/replay_input.h"
 #include "world/tick.h"
+#include "support/headless_program.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ enum class Clock { Steady, Jittery, Stalling };
 class FrameIndependence : public ::testing::TestWithParam<Clock> {
  protected:
   static void SetUpTestSuite() {
-    static char arg0[] = "/nonexistent/magmorra";
-    static char* argv[] = {arg0, nullptr};
-    plat::SetCommandLine(1, argv);
-    plat::InitPlatform(plat::Backend::Headless);
+    testsupport::InitHeadlessPlatform(testsupport::Clock::Real);
     StartProgram();
   }
 };

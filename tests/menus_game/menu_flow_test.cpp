@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "screens/ui_state.h"
 #include "world/current.h"
+#include "support/headless_program.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ void Click(int x, int y) {
 }
 
 TEST(MenuFlow, FromTheTitleIntoAGameAndBackThenADemo) {
-  static char arg0[] = "/nonexistent/magmorra";
-  static char* argv[] = {arg0, nullptr};
-  plat::SetCommandLine(1, argv);
-  plat::InitPlatform(plat::Backend::Headless);
-  plat::UseScriptedClock(true);
+  testsupport::InitHeadlessPlatform(testsupport::Clock::Scripted);
   StartProgram();
   hardModeUnlocked = 2;
 

@@ -23,6 +23,7 @@
 #include "world/draw/world_draw.h"
 #include "world/tick.h"
 #include "world/volcano.h"
+#include "support/headless_program.h"
 
 namespace panels {
 
@@ -36,11 +37,7 @@ inline void StartOnce() {
   static bool started = false;
   if (started) return;
   started = true;
-  static char arg0[] = "/nonexistent/magmorra";
-  static char* argv[] = {arg0, nullptr};
-  plat::SetCommandLine(1, argv);
-  plat::InitPlatform(plat::Backend::Headless);
-  plat::UseScriptedClock(true);
+  testsupport::InitHeadlessPlatform(testsupport::Clock::Scripted);
   StartProgram();
   hardModeUnlocked = 2;
   // Unlocked achievements without their pop-ups (which are not part of any page).

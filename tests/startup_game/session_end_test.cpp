@@ -14,6 +14,7 @@
 #include "files/achievements.h"
 #include "files/settings_file.h"
 #include "platform/system.h"
+#include "support/headless_program.h"
 
 namespace fs = std::filesystem;
 
@@ -55,10 +56,7 @@ void WriteEarlierSession(const fs::path& path) {
 // Starts the game headless, makes some progress on the title, then receives `sig`.
 [[noreturn]] void RunSessionEndedBy(int sig, const fs::path& folder) {
   fs::current_path(folder);
-  static char arg0[] = "/nonexistent/magmorra";
-  static char* argv[] = {arg0, nullptr};
-  plat::SetCommandLine(1, argv);
-  plat::InitPlatform(plat::Backend::Headless);
+  testsupport::InitHeadlessPlatform(testsupport::Clock::Real);
   plat::SetPresentHook([sig](const uint32_t*) {
     const int frame = plat::PresentedFrameCount();
     if (frame == 20) {

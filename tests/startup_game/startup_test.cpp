@@ -12,6 +12,7 @@
 #include "world/current.h"
 #include "world/draw/sprites.h"
 #include "world/tables.h"
+#include "support/headless_program.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ uint64_t Hash(const uint32_t* px) {
 class StartupTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static char arg0[] = "/nonexistent/magmorra";
-    static char* argv[] = {arg0, nullptr};
-    plat::SetCommandLine(1, argv);
-    plat::InitPlatform(plat::Backend::Headless);
-    plat::UseScriptedClock(true);
+    testsupport::InitHeadlessPlatform(testsupport::Clock::Scripted);
     plat::SetPresentHook([](const uint32_t* px) { frames().push_back(Hash(px)); });
     StartProgram();
   }

@@ -14,13 +14,6 @@ namespace assetgen::art {
 
 namespace {
 
-// Colour k + dither between palette entries for t in [0, 1].
-Rgb Banded(const std::vector<Rgb>& palette, float t, int x, int y) {
-  t = std::clamp(t, 0.0f, 0.999f) * (palette.size() - 1);
-  const int k = static_cast<int>(t);
-  return (t - k) > Bayer(x, y) ? palette[std::min<size_t>(k + 1, palette.size() - 1)] : palette[k];
-}
-
 Rgb AddRgb(Rgb a, Rgb b) { return {std::min(a.r + b.r, 255), std::min(a.g + b.g, 255), std::min(a.b + b.b, 255)}; }
 
 // ---- 1000: the treasure chamber ----

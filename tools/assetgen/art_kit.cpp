@@ -122,6 +122,12 @@ float Bayer(int x, int y) {
   return (kMatrix[y & 3][x & 3] + 0.5f) / 16.0f;
 }
 
+Rgb Banded(const std::vector<Rgb>& palette, float t, int x, int y) {
+  t = std::clamp(t, 0.0f, 0.999f) * (palette.size() - 1);
+  const int k = static_cast<int>(t);
+  return (t - k) > Bayer(x, y) ? palette[std::min<size_t>(k + 1, palette.size() - 1)] : palette[k];
+}
+
 void DitheredGradient(Canvas& c, int x, int y, int w, int h, const std::vector<Rgb>& stops) {
   if (stops.empty() || h <= 0) return;
   const int segments = static_cast<int>(stops.size()) - 1;

@@ -53,4 +53,7 @@ void DitheredGradient(Canvas& c, int x, int y, int w, int h, const std::vector<R
 // The 4 x 4 ordered-dither threshold at (x, y), in (0, 1).
 float Bayer(int x, int y);
 
+// Palette entry for a value t in [0, 1], dithered between neighbouring entries.
+Rgb Banded(const std::vector<Rgb>& palette, float t, int x, int y);
+
 }  // namespace assetgen::art

@@ -14,13 +14,6 @@ namespace assetgen::art {
 
 namespace {
 
-// Picks colour k + dither between palette entries for a value t in [0, 1].
-Rgb Banded(const std::vector<Rgb>& palette, float t, int x, int y) {
-  t = std::clamp(t, 0.0f, 0.999f) * (palette.size() - 1);
-  const int k = static_cast<int>(t);
-  return (t - k) > Bayer(x, y) ? palette[std::min<size_t>(k + 1, palette.size() - 1)] : palette[k];
-}
-
 // The volcano scene; `dim` darkens it for pages that carry text over it.
 void PaintVolcano(Canvas& c, bool dim) {
   const int w = c.Width(), h = c.Height();
