@@ -36,23 +36,7 @@ class SimServices : public SoundCountingServices {
 
   bool KeyHeld(int code) override {
     if (playback) ++playbackQueries;
-    switch (code) {
-      case vk::kLeft: return Has(botkey::kLeft);
-      case vk::kRight: return Has(botkey::kRight);
-      case vk::kUp: return Has(botkey::kUp);
-      case vk::kDown: return Has(botkey::kDown);
-      case vk::kSpace: return Has(botkey::kDig);
-      case vk::kLeftControl: return Has(botkey::kBomb);
-      case vk::kLeftShift: return Has(botkey::kShift);
-      case vk::kRightShift: return Has(botkey::kRightShift);
-      case vk::kS: return Has(botkey::kJetpack);
-      case vk::kTab: return Has(botkey::kTimeStop);
-      default: break;
-    }
-    static constexpr char kLayouts[2][9] = {"QWEDCXZA", "ERTGBVCD"};
-    for (int i = 0; i < 8; ++i)
-      if (kLayouts[layout][i] == code && Has(botkey::Direct(i))) return true;
-    return false;
+    return BotKeyHeld(keys, layout, code);
   }
   int KeyPresses(int code) override {
     if (playback) ++playbackQueries;
@@ -64,7 +48,6 @@ class SimServices : public SoundCountingServices {
   int32_t StartKeptSound(int) override { return ++handles_; }
 
  private:
-  bool Has(uint32_t bit) const { return (keys & bit) != 0; }
   int32_t handles_ = 0;
 };
 
