@@ -55,13 +55,13 @@ int ClampRow(int64_t y) { return y > geo::kCellsY - 1 ? geo::kCellsY - 1 : stati
 }  // namespace
 
 int BuildCustomWorld(volcano& w, const customworlddef& def) {
-  auto state = std::make_shared<customworld>();
+  w.custom = std::make_unique<customworld>();
+  customworld* state = w.custom.get();
   state->id = def.id;
   state->rowsPerLayer = def.rowsPerLayer < 0 ? 0 : def.rowsPerLayer > geo::kCellsY ? geo::kCellsY : def.rowsPerLayer;
   state->lightBase = def.lightBase;
   state->iceDivisorOpen = def.iceDivisorOpen;
   state->iceDivisorBlocked = def.iceDivisorBlocked;
-  w.custom = state;
   const int rows = state->rowsPerLayer;
 
   for (int y = 0; y < geo::kCellsY; ++y)

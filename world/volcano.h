@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "world/advisor.h"
+#include "world/clone_ptr.h"
 #include "world/dirt.h"
 #include "world/geometry.h"
 #include "world/grid.h"
@@ -21,6 +22,20 @@
 #include "world/seismograph.h"
 #include "world/orbiter.h"
 #include "world/services.h"
+
+// A setting of the run, fixed when its world is created: it reads as an int, and only a copy
+// of a whole world (a snapshot) writes it.
+class RunSetting {
+ public:
+  constexpr RunSetting(int32_t v) : v_(v) {}
+  constexpr operator int32_t() const { return v_; }
+  RunSetting& operator=(int32_t) = delete;
+  RunSetting(const RunSetting&) = default;
+  RunSetting& operator=(const RunSetting&) = default;
+
+ private:
+  int32_t v_;
+};
 
 namespace gamekind {
 constexpr int32_t kNormal = 0;
@@ -34,15 +49,23 @@ class volcano {
   // Draws nothing from the shared generator.
   volcano(int32_t gameKind, int32_t hardMode, int32_t startItem);
   ~volcano();
-  volcano(const volcano&) = delete;
-  volcano& operator=(const volcano&) = delete;
+
+  // An exact, independent copy: every member, with what lives behind a pointer cloned, so
+  // ticking the copy changes nothing in this world. The globals a tick uses besides the world
+  // (the shared generator, the replay buffer) are WorldSnapshot's (world/snapshot.h).
+  // Members must stay values or ClonePtr: a raw or shared pointer would be shared by the copy.
+  // `services` is the one pointer copied as it is; give a copy quiet services to look ahead.
+  std::unique_ptr<volcano> Clone() const;
+  // Makes this world such a copy of `other`, reusing this world's storage (no allocation
+  // when both have the same parts): the cheap way to restore the same snapshot many times.
+  void CopyFrom(const volcano& other);
 
   // ---- fields, in their declared order ----
   Grid2<dirt, geo::kCellsX, geo::kCellsY> cells{dirt::SolidRock()};
-  std::unique_ptr<::player> player;
-  std::vector<std::unique_ptr<obj>> objects;  // kObjectSlots slots; empty = free
+  ClonePtr<::player> player;
+  std::vector<ClonePtr<obj>> objects;  // kObjectSlots slots; empty = free
   int32_t objectCount = 0;
-  std::unique_ptr<::seismograph> seismograph;
+  ClonePtr<::seismograph> seismograph;
   int32_t score = 0;
   int32_t exitOpen = 0;
   std::array<uint8_t, geo::kItemCount> items{};
@@ -67,13 +90,13 @@ class volcano {
   int32_t redKills = 0;
   int32_t fallingOreCount = 0;
   std::array<int32_t, geo::kStatCount> stats{};
-  std::unique_ptr<::special> special;
+  ClonePtr<::special> special;
   int32_t playbackMode = 0;  // 0 live, 1 title background, 2 replay or demo
   int32_t strength = 0;
   int32_t overallClass = 0;
   std::array<int32_t, 3> grades{};
   int32_t depthGiftGiven = 0;
-  std::unique_ptr<::info> info;
+  ClonePtr<::info> info;
   int32_t frozenSecret = 0;
   int32_t frozenTicks = 0;
   int32_t ticks = 0;
@@ -105,9 +128,9 @@ class volcano {
   int32_t recordRun = 0;
 
   // ---- the run's settings, fixed at creation ----
-  const int32_t gameKind;   // 0 normal, 1 challenge, 2 custom volcano
-  const int32_t hardMode;   // 0 or 1
-  const int32_t startItem;  // hard-mode start item, -1 or 19 for none
+  RunSetting gameKind;   // 0 normal, 1 challenge, 2 custom volcano
+  RunSetting hardMode;   // 0 or 1
+  RunSetting startItem;  // hard-mode start item, -1 or 19 for none
   // Line of the end panel's epitaph, drawn when the world is generated (0..3).
   int32_t epitaphVariant = 0;
 
@@ -134,7 +157,7 @@ class volcano {
 
   // ---- state added by the custom worlds ----
   // The custom volcano's settings and fluids, made by BuildCustomWorld; none in other worlds.
-  std::shared_ptr<struct customworld> custom;
+  ClonePtr<struct customworld> custom;
 
   // ---- the one accessor of each grid (reads outside see rock, writes outside are dropped) ----
   dirt& Cell(int x, int y) { return cells(x, y); }
@@ -172,4 +195,8 @@ class volcano {
   const obj* Object(int slot) const {
     return slot >= 0 && slot < geo::kObjectSlots ? objects[static_cast<size_t>(slot)].get() : nullptr;
   }
+ private:
+  // Through Clone and CopyFrom only: a whole world is megabytes.
+  volcano(const volcano&);
+  volcano& operator=(const volcano&);
 };

@@ -25,6 +25,10 @@ constexpr int kDirectShift = 16;
 constexpr uint32_t Direct(int n) { return 1u << (kDirectShift + n); }  // n = 0..7
 }  // namespace botkey
 
+// Whether a bot holding `keys` holds the key the world asks about (vk:: codes, and the letters
+// of the direct-dig keys of key layout `layout`). Enter is a press, not a hold: kDetonate.
+bool BotKeyHeld(uint32_t keys, int layout, int vk);
+
 class SimBot {
  public:
   virtual ~SimBot() = default;

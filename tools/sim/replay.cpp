@@ -1,5 +1,5 @@
 // replay FILE: plays a replay file headless, as the game would, and prints the same end line
-// as the live run that recorded it.
+// as the live run that recorded it; with --summary also the summary line of that run.
 #include <cstdio>
 #include <memory>
 
@@ -8,6 +8,7 @@
 #include "screens/playback.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/run.h"
+#include "tools/sim/tally.h"
 #include "world/current.h"
 #include "world/digest.h"
 #include "world/replay_input.h"
@@ -29,13 +30,18 @@ int RunReplay(const SimArgs& args) {
   // By default play the recorded ticks and a little beyond, so the end is reached.
   const long long ticks = SimIntOption(args, "--ticks", static_cast<long long>(replayLength) + 600);
   volcano& w = *world;
+  SoundCountingServices sounds;  // a playback reads no keys: this only counts
+  w.services = &sounds;
+  RunTally tally;
   long long endTick = 0;
   uint64_t endDigest = 0;
   int cause = 0, score = 0;
   for (long long t = 1; t <= ticks; ++t) {
     const bool alive = w.player->endCause == 0;
+    tally.BeforeTick(w);
     TickWorld(w);
     TickTerrain(w);
+    tally.AfterTick(w, sounds);
     if (alive && w.player->endCause != 0) {
       endTick = t;
       cause = w.player->endCause;
@@ -48,11 +54,12 @@ int RunReplay(const SimArgs& args) {
     score = w.score;
     endDigest = WorldDigest(w);
   }
+  if (SimHasFlag(args, "--summary")) PrintSummaryLine(tally.Result(w, sounds));
   std::printf("end tick %lld cause %d score %d digest %s\n", endTick != 0 ? endTick : ticks, cause,
               score, SimDigestHex(endDigest).c_str());
   return 0;
 }
 
-SimCommandRegistrar reg("replay", "FILE [--ticks T]  play a replay file headless to its end", RunReplay);
+SimCommandRegistrar reg("replay", "FILE [--ticks T] [--summary]  play a replay file headless to its end", RunReplay);
 
 }  // namespace

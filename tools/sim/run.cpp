@@ -15,6 +15,7 @@
 #include "files/replay_files.h"
 #include "platform/random.h"
 #include "tools/sim/bots.h"
+#include "tools/sim/tally.h"
 #include "world/digest.h"
 #include "world/input.h"
 #include "world/replay_input.h"
@@ -25,34 +26,17 @@ namespace {
 
 // The keyboard and sound side of the world for the tool: keys come from the tick's key set,
 // sounds are counted, nothing is played.
-class SimServices : public WorldServices {
+class SimServices : public SoundCountingServices {
  public:
   uint32_t keys = 0;
   int enterPresses = 0;
   int layout = 0;
   bool playback = false;
   long long playbackQueries = 0;
-  std::array<long long, 256> sounds{};
 
   bool KeyHeld(int code) override {
     if (playback) ++playbackQueries;
-    switch (code) {
-      case vk::kLeft: return Has(botkey::kLeft);
-      case vk::kRight: return Has(botkey::kRight);
-      case vk::kUp: return Has(botkey::kUp);
-      case vk::kDown: return Has(botkey::kDown);
-      case vk::kSpace: return Has(botkey::kDig);
-      case vk::kLeftControl: return Has(botkey::kBomb);
-      case vk::kLeftShift: return Has(botkey::kShift);
-      case vk::kRightShift: return Has(botkey::kRightShift);
-      case vk::kS: return Has(botkey::kJetpack);
-      case vk::kTab: return Has(botkey::kTimeStop);
-      default: break;
-    }
-    static constexpr char kLayouts[2][9] = {"QWEDCXZA", "ERTGBVCD"};
-    for (int i = 0; i < 8; ++i)
-      if (kLayouts[layout][i] == code && Has(botkey::Direct(i))) return true;
-    return false;
+    return BotKeyHeld(keys, layout, code);
   }
   int KeyPresses(int code) override {
     if (playback) ++playbackQueries;
@@ -61,13 +45,9 @@ class SimServices : public WorldServices {
     enterPresses = 0;
     return n;
   }
-  void PlaySound(int effect) override {
-    if (effect >= 0 && effect < static_cast<int>(sounds.size())) ++sounds[static_cast<size_t>(effect)];
-  }
   int32_t StartKeptSound(int) override { return ++handles_; }
 
  private:
-  bool Has(uint32_t bit) const { return (keys & bit) != 0; }
   int32_t handles_ = 0;
 };
 
@@ -118,8 +98,6 @@ class MaskScript {
   long long used_ = 0;
 };
 
-constexpr int kSoundCaveIn = 20, kSoundBlast = 21, kSoundBigBlast = 34;
-
 bool RunSim(const SimRunOptions& o, bool playback, long long every, long long from, long long to,
             SimRunResult& out) {
   out = SimRunResult{};
@@ -151,7 +129,7 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
   w->services = &services;
   if (playback) w->SetPlaybackMode(1);
 
-  long long digs = 0;
+  RunTally tally;
   using Clock = std::chrono::steady_clock;
   Clock::duration spent{};
   auto checkpoint = [&](long long t) {
@@ -161,8 +139,8 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
   for (long long t = 1; t <= o.ticks; ++t) {
     const player& p = *w->player;
     const bool alive = p.endCause == 0;
+    tally.BeforeTick(*w);
     if (alive) {
-      out.aliveTicks += 1;
       if (!playback) {
         services.keys = bot ? bot->Keys(*w) : script.Next();
         services.enterPresses = (services.keys & botkey::kDetonate) != 0 ? 1 : 0;
@@ -174,7 +152,7 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
     spent += Clock::now() - start;
     if (playback && t == o.breakPlaybackAt) w->strength -= 1;  // the tool's own self-test
     out.ticksRun = t;
-    if (p.actionActive != 0 && p.actionFrame == 9) ++digs;
+    tally.AfterTick(*w, services);
     if (t >= o.traceFrom && t <= o.traceTo)
       std::printf("trace %lld cell %d %d sub %d %d speed %d %d air %d action %d/%d mask %d end %d\n", t,
                   p.cellX, p.cellY, p.subX, p.subY, p.speedX, p.speedY, p.airborne, p.actionActive,
@@ -208,22 +186,8 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
   out.keyQueriesInPlayback = services.playbackQueries;
   out.tickSeconds = std::chrono::duration<double>(spent).count();
 
-  long long pickups = 0;
-  for (int i = 0; i < 6; ++i) pickups += w->stats[static_cast<size_t>(i)];
-  out.counts = {
-      {"digs", digs},
-      {"cave_ins", services.sounds[kSoundCaveIn]},
-      {"explosions", services.sounds[kSoundBlast] + services.sounds[kSoundBigBlast]},
-      {"pickups", pickups},
-      {"items", w->stats[6]},
-      {"bombs", w->bombsDropped},
-      {"kills", w->killTotal},
-      {"max_depth", w->maxDepth},
-      {"lava_deaths", out.cause == 4 ? 1 : 0},
-      {"iceruption", w->erupting != 0 ? 1 : 0},
-      {"alive_ticks", out.aliveTicks},
-      {"recorded", replayLength},
-  };
+  out.aliveTicks = tally.AliveTicks();
+  out.summary = tally.Result(*w, services);
 
   if (!playback && !o.frameOut.empty() && !WriteWorldFrame(*w, o.frameOut)) return false;
 
@@ -345,11 +309,7 @@ void PrintSimCheckpoints(const SimRunResult& r) {
     std::printf("tick %lld digest %s\n", c.tick, SimDigestHex(c.digest).c_str());
 }
 
-void PrintSimSummary(const SimRunResult& r) {
-  std::printf("summary");
-  for (const auto& [key, n] : r.counts) std::printf(" %s %lld", key.c_str(), n);
-  std::printf("\n");
-}
+void PrintSimSummary(const SimRunResult& r) { PrintSummaryLine(r.summary); }
 
 void PrintSimEnd(const SimRunResult& r) {
   std::printf("end tick %lld cause %d score %d digest %s\n", r.endTick != 0 ? r.endTick : r.ticksRun,

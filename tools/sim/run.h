@@ -40,7 +40,7 @@ struct SimRunResult {
   int cause = 0;
   int score = 0;
   uint64_t endDigest = 0;                   // at the end tick, or after the last tick
-  std::vector<std::pair<std::string, long long>> counts;
+  std::vector<std::pair<std::string, std::string>> summary;  // the "summary" line, at the end
   long long keyQueriesInPlayback = 0;       // must stay 0: a playback never reads keys
   double tickSeconds = 0;                   // time spent in the ticks themselves
 };

@@ -1,0 +1,122 @@
+// "plan": the planning player. It chooses every move by playing candidate moves ahead on
+// snapshots of the world and scoring the outcomes (tools/sim/plan_search.h), then plays the
+// chosen move through the keyboard like any bot, so what it records is an ordinary replay.
+//
+//   --bot plan                      down to the iceruption and out through the exit
+//   --bot plan:escape,beam=8,depth=3,tail=32
+//
+// Options: beam (sequences kept per depth), depth (moves per sequence), tail (ticks waited
+// after each), hurry, goal-row, score-weight, item-weight, enemy-weight. A progress line goes to
+// stderr every 1,000 ticks (with trace=1, every move).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "tools/sim/bots.h"
+#include "tools/sim/plan_moves.h"
+#include "tools/sim/plan_search.h"
+#include "world/volcano.h"
+
+namespace {
+
+class PlanBot : public SimBot {
+ public:
+  PlanBot(const PlanSettings& settings, bool trace) : planner_(settings), trace_(trace) {}
+  ~PlanBot() override { Report(true); }
+
+  uint32_t Keys(const volcano& w) override {
+    ++tick_;
+    uint32_t keys = 0;
+    while (!runner_.Next(w, keys)) {
+      const Move m = planner_.Choose(w);
+      runner_ = MoveRunner(m, w);
+      if (trace_) {
+        const player& p = *w.player;
+        std::fprintf(stderr, "plan t%ld cell %d,%d %s value %lld\n", tick_, p.cellX, p.cellY,
+                     MoveName(m).c_str(), static_cast<long long>(planner_.LastValue()));
+      }
+    }
+    last_ = &w;
+    if (tick_ % 1000 == 0) Report(false);
+    return keys;
+  }
+
+ private:
+  void Report(bool done) {
+    const PlanStats& s = planner_.Stats();
+    if (!last_ && !done) return;
+    std::fprintf(stderr, "plan %s tick %ld decisions %lld ahead %lld ticks in %.1f s (%.0f ticks/s)",
+                 done ? "done" : "at", tick_, s.decisions, s.ticks, s.seconds,
+                 s.seconds > 0 ? static_cast<double>(s.ticks) / s.seconds : 0.0);
+    if (!done && last_) {
+      const volcano& w = *last_;
+      std::fprintf(stderr, " cell %d,%d depth %d score %d strength %d%s", w.player->cellX,
+                   w.player->cellY, w.maxDepth, w.score, w.strength, w.erupting ? " erupting" : "");
+    }
+    std::fprintf(stderr, "\n");
+  }
+
+  Planner planner_;
+  MoveRunner runner_;
+  bool trace_;
+  long tick_ = 0;
+  const volcano* last_ = nullptr;
+};
+
+// "escape,beam=8,..." into settings; false (with a message) for anything unknown.
+bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
+  std::map<std::string, int*> numbers = {
+      {"beam", &s.beam},          {"depth", &s.depth},           {"tail", &s.tail},
+      {"goal-row", &s.goalRow},   {"score-weight", &s.scoreWeight},
+      {"item-weight", &s.itemWeight}, {"hurry", &s.hurry}, {"enemy-weight", &s.enemyWeight},
+  };
+  std::stringstream words(arg);
+  std::string word;
+  while (std::getline(words, word, ',')) {
+    if (word.empty()) continue;
+    const size_t eq = word.find('=');
+    if (eq == std::string::npos) {
+      if (word == "escape") {
+        s.goal = PlanGoal::kEscape;
+        continue;
+      }
+      std::fprintf(stderr, "magmorra-sim: plan goal is escape, not '%s'\n", word.c_str());
+      return false;
+    }
+    const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+    char* end = nullptr;
+    const long v = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0') {
+      std::fprintf(stderr, "magmorra-sim: plan option %s wants a number\n", key.c_str());
+      return false;
+    }
+    if (key == "trace") {
+      trace = v != 0;
+      s.traceLeaves = v > 1;
+    } else if (auto it = numbers.find(key); it != numbers.end()) {
+      *it->second = static_cast<int>(v);
+    } else {
+      std::fprintf(stderr, "magmorra-sim: unknown plan option '%s'\n", key.c_str());
+      return false;
+    }
+  }
+  if (s.beam < 1 || s.depth < 1 || s.tail < 0) {
+    std::fprintf(stderr, "magmorra-sim: plan wants beam and depth of 1 or more\n");
+    return false;
+  }
+  return true;
+}
+
+SimBotRegistrar planBot("plan", "looks ahead on world snapshots (plan:escape,beam=N,depth=N,tail=N)",
+                        [](const std::string& arg, uint32_t) -> std::unique_ptr<SimBot> {
+                          PlanSettings settings;
+                          bool trace = false;
+                          if (!ParsePlan(arg, settings, trace)) return nullptr;
+                          return std::make_unique<PlanBot>(settings, trace);
+                        });
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The moves of the planning player: short controllers that hold keys for a few ticks (walk a
+// cell, dig one, jump onto a ledge, drop a bomb and get clear of it...) and end by themselves.
+// The planner tries them ahead on copies of the world; the bot then plays the chosen one on
+// the live world, where it presses the very same keys, tick for tick.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class volcano;
+
+enum class MoveKind {
+  kWait,        // no keys for a while, or until landed
+  kWalk,        // one cell sideways
+  kDigSide,     // the cell beside
+  kDigDown,     // the cell below, then fall into it
+  kDigUp,       // the cell above (dir 0) or above beside
+  kJump,        // up, onto a ledge beside (dir -1, 1) or straight (0)
+  kBomb,        // a bomb at the miner's cell, then away along a path out of its blast
+  kDetonate,    // the oldest remote bomb
+  kTimeStop,    // the watch
+  kJet,         // the jetpack, up (and sideways)
+};
+
+struct Move {
+  MoveKind kind = MoveKind::kWait;
+  int dir = 0;  // -1 left, 0, 1 right
+  friend bool operator==(const Move&, const Move&) = default;
+};
+
+std::string MoveName(const Move& m);
+
+// Every move worth trying from the world as it stands, in a fixed order.
+std::vector<Move> CandidateMoves(const volcano& w);
+
+struct CellPos {
+  int x = 0, y = 0;
+  friend bool operator==(const CellPos&, const CellPos&) = default;
+};
+
+// The shortest way (walking, falling, jumping; no digging) from the miner's cell to a cell
+// outside the blast square of radius `radius` around (bx, y); empty when there is none.
+std::vector<CellPos> EscapePath(const volcano& w, int bx, int by, int radius);
+
+class MoveRunner {
+ public:
+  MoveRunner() = default;
+  MoveRunner(const Move& m, const volcano& w);
+
+  // The keys for the coming tick; false when the move is over. A move always lasts a tick.
+  bool Next(const volcano& w, uint32_t& keys);
+  const Move& move() const { return move_; }
+  int Ticks() const { return ticks_; }
+
+ private:
+  bool Over(const volcano& w) const;
+  uint32_t Keys(const volcano& w);
+  uint32_t FollowPath(const volcano& w);
+  uint32_t JumpKeys(const volcano& w);
+
+  Move move_;
+  bool active_ = false;
+  int ticks_ = 0;
+  int startX_ = 0, startY_ = 0;
+  int targetX_ = 0, targetY_ = 0;
+  bool wasAirborne_ = false;
+  bool released_ = false;
+  int jumpTick_ = -1;  // the tick the jump was pressed
+  std::vector<CellPos> path_;
+  size_t pathIndex_ = 1;
+};

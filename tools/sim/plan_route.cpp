@@ -1,0 +1,274 @@
+#include "tools/sim/plan_route.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "world/grains.h"
+#include "world/objects.h"
+#include "world/volcano.h"
+
+namespace route {
+
+bool Blocking(const volcano& w, int x, int y) {
+  if (x < 0 || x >= geo::kCellsX || y < 0 || y >= geo::kCellsY) return true;
+  const dirt& c = w.Cell(x, y);
+  return c.solid != 0 || c.rock != 0 || (w.hardMode != 0 && IsCellGrainFilled(w, x, y) != 0);
+}
+
+bool Standable(const volcano& w, int x, int y) { return !Blocking(w, x, y) && Blocking(w, x, y + 1); }
+
+int LavaIn(const volcano& w, int x, int y) {
+  int s = 0;
+  for (int sy = 4 * y; sy < 4 * y + 4; ++sy)
+    for (int sx = 4 * x; sx < 4 * x + 3; ++sx) s += w.lava(sx, sy);
+  return s;
+}
+
+}  // namespace route
+
+namespace {
+
+using route::Blocking;
+
+constexpr int kW = geo::kCellsX;
+constexpr int kH = geo::kCellsY;
+constexpr int kLavaDeadly = 192;
+constexpr int kIceDeadly = 24000;  // a cell this frozen will kill before the miner is through
+constexpr int kExitColumn = 16, kExitRow = 4;
+
+bool Owns(const volcano& w, int n) { return w.items[static_cast<size_t>(n)] != 0; }
+
+// Ticks to make the cell passable: 0 open, a dig, a blast, or kNoRoute.
+int EnterCost(const volcano& w, const RouteCosts& k, int x, int y) {
+  if (!Blocking(w, x, y)) return 0;
+  if (x <= 0 || x >= kW - 1 || y <= 0 || y >= kH - 1) return kNoRoute;
+  const dirt& c = w.Cell(x, y);
+  if (c.rock != 0) return Owns(w, 1) ? k.blast : kNoRoute;
+  if (c.solid == 0) return kNoRoute;  // grains: no dig clears them
+  return c.unstable != 0 || c.fragile != 0 ? k.digLoose : k.dig;
+}
+
+// Ticks added for being in the cell: lava in or beside it, ice, a creature near.
+int Danger(const volcano& w, const RouteCosts& k, const std::vector<std::pair<int, int>>& creatures,
+           int x, int y) {
+  const int lava = route::LavaIn(w, x, y);
+  if (lava > kLavaDeadly / 2) return kNoRoute;
+  int extra = lava > 0 ? k.nearLava : 0;
+  for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}}) {
+    if (!Blocking(w, x + dx, y + dy) && route::LavaIn(w, x + dx, y + dy) > kLavaDeadly / 2) {
+      extra += k.nearLava;
+      break;
+    }
+  }
+  const int ice = w.Cell(x, y).ice;
+  if (ice > kIceDeadly) return kNoRoute;
+  extra += static_cast<int>((static_cast<int64_t>(ice) * k.icePerMille) / 65536);
+  for (auto [cx, cy] : creatures) {
+    const int d = std::max(std::abs(cx - x), std::abs(cy - y));
+    if (d <= 2) extra += d <= 1 ? k.creature : k.creature / 3;
+  }
+  return extra;
+}
+
+int Add(int a, int b) { return a >= kNoRoute || b >= kNoRoute ? kNoRoute : std::min(a + b, kNoRoute); }
+
+}  // namespace
+
+void RouteMap::Reset(int nodes, int statesPerCell, int topRow) {
+  topRow_ = topRow;
+  best_.assign(static_cast<size_t>(nodes), kNoRoute);
+  from_.assign(static_cast<size_t>(nodes), -1);
+  guessAt_.assign(static_cast<size_t>(nodes), 0);
+  heap_.clear();
+  statesPerCell_ = statesPerCell;
+  found_ = -1;
+}
+
+void RouteMap::Found(int node, int cost) {
+  found_ = node;
+  (void)cost;
+}
+
+std::string RouteMap::LastRoute(int steps) const {
+  std::vector<int> nodes;
+  for (int n = found_; n >= 0 && nodes.size() < best_.size(); n = from_[static_cast<size_t>(n)])
+    nodes.push_back(n);
+  std::string out;
+  for (size_t i = nodes.size(); i-- > 0 && steps-- > 0;) {
+    const int n = nodes[i], cell = n / statesPerCell_;
+    out += " " + std::to_string(cell % kW) + "," + std::to_string(cell / kW + topRow_) +
+           (statesPerCell_ > 1 ? "/" + std::to_string(n % statesPerCell_ / 3) : std::string()) + ":" +
+           std::to_string(best_[static_cast<size_t>(n)] - guessAt_[static_cast<size_t>(n)]);
+  }
+  return out;
+}
+
+void RouteMap::NoteCreatures(const volcano& w) {
+  constexpr int kAwake = 50;
+  creatures_.clear();
+  for (int slot = 0, end = ObjectScanEnd(w); slot < end; ++slot) {
+    const obj* o = w.Object(slot);
+    if (o && o->age >= kAwake &&
+        (o->kind == objkind::kEnemy || o->kind == objkind::kRedEnemy || o->kind == objkind::kCustomEnemy))
+      creatures_.emplace_back(o->cellX, o->cellY);
+  }
+}
+
+int RouteMap::FirstRise() const {
+  // The second node of the route (the first is where the miner stands or lands).
+  int second = -1, first = found_;
+  while (first >= 0 && from_[static_cast<size_t>(first)] >= 0) {
+    second = first;
+    first = from_[static_cast<size_t>(first)];
+  }
+  if (second < 0) return 0;
+  const int rise = first / kW - second / kW;
+  if (rise <= 0) return 0;
+  // A dig-step costs a dig on top of its jump: a shaft with no ledge in reach.
+  const int ticks = best_[static_cast<size_t>(second)] - guessAt_[static_cast<size_t>(second)] -
+                    (best_[static_cast<size_t>(first)] - guessAt_[static_cast<size_t>(first)]);
+  return ticks > costs_.jumpTwo + costs_.nearLava ? 3 : rise;
+}
+
+void RouteMap::Push(int node, int cost, int from) {
+  if (cost >= best_[static_cast<size_t>(node)]) return;
+  best_[static_cast<size_t>(node)] = cost;
+  from_[static_cast<size_t>(node)] = from;
+  heap_.push_back({cost, node});
+  std::push_heap(heap_.begin(), heap_.end(), [](const Entry& a, const Entry& b) {
+    return a.cost != b.cost ? a.cost > b.cost : a.node > b.node;
+  });
+}
+
+bool RouteMap::Pop(int& node, int& cost) {
+  auto later = [](const Entry& a, const Entry& b) {
+    return a.cost != b.cost ? a.cost > b.cost : a.node > b.node;
+  };
+  while (!heap_.empty()) {
+    std::pop_heap(heap_.begin(), heap_.end(), later);
+    const Entry e = heap_.back();
+    heap_.pop_back();
+    if (e.cost != best_[static_cast<size_t>(e.node)]) continue;  // a stale entry
+    node = e.node;
+    cost = e.cost;
+    return true;
+  }
+  return false;
+}
+
+// States (x, y, s): s rows straight down since the last step aside, 3 when no more may follow.
+// Costs are kept as A* priorities (cost + rows left x fall), so the search stops early.
+// States (x, y, s, d): s rows straight down since the last step aside (3: too deep to jump
+// out of, a ledge to dig on the way back), d the side of that step (0 none, 1 right, 2 left).
+// A step straight back the way the last one came would make a ledge of a dead end: not taken.
+// Costs are kept as A* priorities (cost + rows left at the cheapest), so the search stops early.
+int RouteMap::Descend(const volcano& w, int row, int shaft) {
+  constexpr int kStates = 4 * 3;
+  const RouteCosts& k = costs_;
+  const player& p = *w.player;
+  if (p.cellY >= row) return 0;
+  const int top = std::max(0, p.cellY - 1), bottom = std::min(kH - 1, row);
+  auto node = [top](int x, int y, int s, int d) { return (((y - top) * kW) + x) * kStates + s * 3 + d; };
+  auto guess = [&](int y) { return (row - y) * (k.fall + k.climbBack); };
+  Reset(kW * (bottom - top + 1) * kStates, kStates, top);
+  NoteCreatures(w);
+  auto push = [&](int n, int y, int c, int from) {
+    guessAt_[static_cast<size_t>(n)] = guess(y);
+    Push(n, c + guess(y), from);
+  };
+  push(node(p.cellX, p.cellY, std::clamp(shaft, 0, 3), 0), p.cellY, 0, -1);
+  int n = 0, pri = 0;
+  while (Pop(n, pri)) {
+    const int state = n % kStates, cell = n / kStates, x = cell % kW, y = cell / kW + top;
+    const int s = state / 3, d = state % 3;
+    const int cost = pri - guess(y);
+    if (y >= row) {
+      Found(n, cost);
+      return cost;
+    }
+    const bool supported = Blocking(w, x, y + 1);
+    // Down: dug, or fallen into. A row of shaft deeper than a jump costs a ledge to dig on the
+    // way back. (Natural hollows beside are not counted as ledges: many lead nowhere.)
+    if (y + 1 <= bottom) {
+      const int enter = EnterCost(w, k, x, y + 1);
+      const int ns = std::min(s + 1, 3);
+      if (enter < kNoRoute) {
+        const int back = ns <= 2 ? k.climbBack : k.climbShaft;
+        const int c = Add(Add(cost, enter + k.fall + back), Danger(w, k, creatures_, x, y + 1));
+        if (c < kNoRoute) push(node(x, y + 1, ns, 0), y + 1, c, n);
+      }
+    }
+    if (!supported) continue;  // falling: no step aside
+    for (int dx : {-1, 1}) {
+      const int side = dx > 0 ? 1 : 2;
+      if (d != 0 && d != side) continue;  // straight back
+      const int nx = x + dx;
+      const int enter = EnterCost(w, k, nx, y);
+      // There and back again: the way up retraces the staircase.
+      const int c = Add(Add(cost, Add(enter, 2 * k.walk)), enter < kNoRoute ? Danger(w, k, creatures_, nx, y) : 0);
+      // The cell left behind is the ledge of the rows below, if it can be climbed out of.
+      if (c < kNoRoute) push(node(nx, y, s <= 2 ? 0 : 3, side), y, c, n);
+    }
+  }
+  return kNoRoute;
+}
+
+int RouteMap::Climb(const volcano& w) {
+  const RouteCosts& k = costs_;
+  const player& p = *w.player;
+  auto guess = [&](int y) { return std::max(0, y - kExitRow) * (k.jumpTwo / 2); };
+  Reset(kW * kH, 1, 0);
+  NoteCreatures(w);
+  firstRise_ = 3;
+  // A miner in the air is counted from where he would land.
+  int x0 = p.cellX, y0 = p.cellY, start = 0;
+  while (y0 + 1 < kH && !Blocking(w, x0, y0 + 1) && start < 40 * k.fall) {
+    ++y0;
+    start += k.fall;
+  }
+  guessAt_[static_cast<size_t>(y0 * kW + x0)] = guess(y0);
+  Push(y0 * kW + x0, start + guess(y0), -1);
+  int n = 0, pri = 0;
+  while (Pop(n, pri)) {
+    const int x = n % kW, y = n / kW;
+    const int cost = pri - guess(y);
+    if (x == kExitColumn && y <= kExitRow) {
+      Found(n, cost);
+      firstRise_ = FirstRise();
+      return cost + (y == kExitRow ? k.digLoose : 0);
+    }
+    auto reach = [&](int nx, int ny, int c) {
+      if (c >= kNoRoute) return;
+      guessAt_[static_cast<size_t>(ny * kW + nx)] = guess(ny);
+      Push(ny * kW + nx, c + guess(ny), n);
+    };
+    for (int dx : {-1, 1}) {
+      const int nx = x + dx;
+      // Walk (digging the cell beside when it is earth), then fall to the ground.
+      const int enter = EnterCost(w, k, nx, y);
+      if (enter < kNoRoute) {
+        int c = Add(cost, Add(enter, Add(k.walk, Danger(w, k, creatures_, nx, y))));
+        int ly = y;
+        while (c < kNoRoute && ly + 1 < kH && !Blocking(w, nx, ly + 1)) {
+          ++ly;
+          c = Add(c, Add(k.fall, Danger(w, k, creatures_, nx, ly)));
+        }
+        reach(nx, ly, c);
+      }
+      // Jump one or two rows up onto the ledge beside.
+      for (int h = 1; h <= 2; ++h) {
+        if (Blocking(w, x, y - h)) break;
+        if (!route::Standable(w, nx, y - h)) continue;
+        reach(nx, y - h, Add(cost, Add(h == 1 ? k.jumpOne : k.jumpTwo, Danger(w, k, creatures_, nx, y - h))));
+      }
+      // Dig the cell up beside (and the one above first, when it is earth), then jump there.
+      const int above = Blocking(w, x, y - 1) ? EnterCost(w, k, x, y - 1) : 0;
+      const int side = EnterCost(w, k, nx, y - 1);
+      if (above < kNoRoute && side > 0 && side < kNoRoute && Blocking(w, nx, y)) {
+        const int up = above > 0 ? k.digUp + above : 0;
+        reach(nx, y - 1, Add(cost, Add(up + side + k.jumpOne, Danger(w, k, creatures_, nx, y - 1))));
+      }
+    }
+  }
+  return kNoRoute;
+}

@@ -1,0 +1,246 @@
+#include "tools/sim/plan_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "tools/sim/bots.h"
+#include "world/input.h"
+#include "world/objects.h"
+#include "world/snapshot.h"
+#include "world/tick.h"
+#include "world/volcano.h"
+
+namespace {
+
+constexpr int kEscaped = 9;
+constexpr int kFuse = 249;            // a lit bomb's age at its blast
+constexpr int kDetonatedFuse = 8;
+constexpr int kBombReach = 4;         // bombs farther than this do not hold up the wait
+constexpr int kStuck = 60000;         // ticks reckoned for a goal without a route
+constexpr int64_t kEscapedValue = int64_t{1} << 50;
+constexpr int64_t kDeadValue = -(int64_t{1} << 50);
+constexpr int64_t kMilli = 1000;
+
+// The keyboard of a world played ahead: the keys of the move being tried, nothing else.
+class PlanServices : public WorldServices {
+ public:
+  uint32_t keys = 0;
+  int enterPresses = 0;
+  int layout = 0;
+  bool KeyHeld(int code) override { return BotKeyHeld(keys, layout, code); }
+  int KeyPresses(int code) override {
+    if (code != vk::kEnter) return 0;
+    const int n = enterPresses;
+    enterPresses = 0;
+    return n;
+  }
+};
+
+int OwnedItems(const volcano& w) {
+  int n = 0;
+  for (int i = 0; i <= 20; ++i) n += w.items[static_cast<size_t>(i)] != 0;
+  return n;
+}
+
+// Ticks to wait after a sequence so that a bomb near the miner has gone off.
+int TailTicks(const volcano& w, const PlanSettings& s) {
+  const player& p = *w.player;
+  int ticks = s.tail;
+  for (int slot = 0, end = ObjectScanEnd(w); slot < end; ++slot) {
+    const obj* o = w.Object(slot);
+    if (!o || std::abs(o->cellX - p.cellX) > kBombReach || std::abs(o->cellY - p.cellY) > kBombReach) continue;
+    if (o->kind == objkind::kLitBomb) ticks = std::max(ticks, kFuse - o->age + 4);
+    if (o->kind == objkind::kDetonatedBomb) ticks = std::max(ticks, kDetonatedFuse - o->age + 4);
+  }
+  return std::min(ticks, s.maxTail);
+}
+
+// Ticks of danger from the creatures that could walk (or fall) to the miner within a few
+// cells: the nearer by their way, the more. A creature behind earth is no danger.
+int CreatureThreat(const volcano& w, int weight) {
+  constexpr int kSteps = 5, kAwake = 50;
+  const player& p = *w.player;
+  int threat = 0;
+  for (int slot = 0, end = ObjectScanEnd(w); slot < end; ++slot) {
+    const obj* o = w.Object(slot);
+    if (!o || o->age < kAwake ||
+        (o->kind != objkind::kEnemy && o->kind != objkind::kRedEnemy && o->kind != objkind::kCustomEnemy))
+      continue;
+    if (std::max(std::abs(o->cellX - p.cellX), std::abs(o->cellY - p.cellY)) > kSteps) continue;
+    // Breadth first over open cells: sideways and down, and up one row for the red ones,
+    // which jump at the miner.
+    int steps = -1;
+    uint8_t seen[2 * kSteps + 1][2 * kSteps + 1] = {};
+    auto mark = [&](int x, int y) -> bool {
+      const int i = x - o->cellX + kSteps, j = y - o->cellY + kSteps;
+      if (i < 0 || j < 0 || i > 2 * kSteps || j > 2 * kSteps || seen[i][j] || route::Blocking(w, x, y)) return false;
+      seen[i][j] = 1;
+      return true;
+    };
+    mark(o->cellX, o->cellY);
+    std::vector<std::pair<int, int>> now = {{o->cellX, o->cellY}}, next;
+    for (int step = 0; step <= kSteps && steps < 0 && !now.empty(); ++step) {
+      next.clear();
+      for (auto [x, y] : now) {
+        if (x == p.cellX && y == p.cellY) {
+          steps = step;
+          break;
+        }
+        for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+          if (dy < 0 && o->kind == objkind::kEnemy) continue;
+          if (mark(x + dx, y + dy)) next.emplace_back(x + dx, y + dy);
+        }
+      }
+      std::swap(now, next);
+    }
+    if (steps >= 0) threat += (kSteps + 1 - steps) * weight;
+  }
+  return threat;
+}
+
+struct Root {
+  int32_t score = 0;
+  int items = 0;
+};
+
+struct Node {
+  std::unique_ptr<WorldSnapshot> state;  // after the moves
+  Move first;
+  int elapsed = 0;
+  int64_t value = 0;
+  int64_t firstValue = 0;  // the value after the first move alone
+};
+
+// Of two sequences that end alike, the one that gets on first is better: a share of the
+// first move's own value decides, so that the miner never puts off what pays.
+int64_t SequenceValue(int64_t end, int64_t first) { return end + first / 4; }
+
+}  // namespace
+
+struct Planner::Impl {
+  PlanServices keys;
+  std::unique_ptr<volcano> scratch;
+  RouteMap routes;
+
+  void Tick(uint32_t k) {
+    keys.keys = k;
+    keys.enterPresses = (k & botkey::kDetonate) != 0 ? 1 : 0;
+    TickWorld(*scratch);
+    TickTerrain(*scratch);
+  }
+};
+
+Planner::Planner(const PlanSettings& settings) : impl_(new Impl), settings_(settings) {}
+Planner::~Planner() { delete impl_; }
+
+Move Planner::Choose(const volcano& live) {
+  const auto started = std::chrono::steady_clock::now();
+  Impl& m = *impl_;
+  const PlanSettings& s = settings_;
+  m.keys.layout = live.keyLayout;
+  const WorldSnapshot root(live);
+  if (!m.scratch) m.scratch = root.Restore(m.keys);
+  const Root start{live.score, OwnedItems(live)};
+
+  // The value of the scratch world after `elapsed` ticks of moves (and `waited` more).
+  auto evaluate = [&](int elapsed, int waited) -> int64_t {
+    const volcano& w = *m.scratch;
+    const int cause = w.player->endCause;
+    if (cause == kEscaped) return kEscapedValue - elapsed * kMilli + w.score;
+    if (cause != 0) return kDeadValue + (elapsed + waited) * kMilli;
+    // Going down: the way to the goal row and back up to here, then up from here to the exit.
+    int remaining = m.routes.Climb(w);
+    const bool turned = w.erupting != 0 || w.maxDepth >= s.goalRow;
+    if (!turned)
+      remaining = std::min(remaining + m.routes.Descend(w, s.goalRow, m.routes.ClimbFirstRise()), kNoRoute);
+    if (remaining >= kNoRoute) remaining = kStuck;
+    remaining += CreatureThreat(w, s.enemyWeight);
+    return -static_cast<int64_t>(elapsed) * s.hurry - static_cast<int64_t>(remaining) * kMilli +
+           static_cast<int64_t>(w.score - start.score) * s.scoreWeight +
+           static_cast<int64_t>(OwnedItems(w) - start.items) * s.itemWeight;
+  };
+  auto wait = [&]() {
+    const int ticks = TailTicks(*m.scratch, s);
+    int waited = 0;
+    while (waited < ticks && m.scratch->player->endCause == 0) {
+      m.Tick(0);
+      ++waited;
+    }
+    stats_.ticks += waited;
+    return waited;
+  };
+
+  Move best{MoveKind::kWait, 0};
+  int64_t bestValue = kDeadValue - 1;
+  std::vector<Node> frontier;
+  frontier.push_back(Node{nullptr, Move{}, 0, 0, 0});
+  for (int d = 1; d <= s.depth && !frontier.empty(); ++d) {
+    std::vector<Node> next;
+    for (const Node& parent : frontier) {
+      const WorldSnapshot& from = parent.state ? *parent.state : root;
+      from.RestoreInto(*m.scratch, m.keys);
+      const std::vector<Move> moves = CandidateMoves(*m.scratch);
+      if (s.traceLeaves) {
+        const player& p = *m.scratch->player;
+        std::fprintf(stderr, "  from %d,%d sub %d,%d air %d action %d:", p.cellX, p.cellY, p.subX, p.subY,
+                     p.airborne, p.actionActive);
+        for (const Move& mv : moves) std::fprintf(stderr, " %s", MoveName(mv).c_str());
+        std::fprintf(stderr, "\n");
+      }
+      for (size_t i = 0; i < moves.size(); ++i) {
+        if (i > 0) from.RestoreInto(*m.scratch, m.keys);
+        ++stats_.restores;
+        MoveRunner runner(moves[i], *m.scratch);
+        int elapsed = parent.elapsed;
+        uint32_t k = 0;
+        while (runner.Next(*m.scratch, k)) {
+          m.Tick(k);
+          ++elapsed;
+          if (m.scratch->player->endCause != 0) break;
+        }
+        stats_.ticks += elapsed - parent.elapsed;
+        const Move first = d == 1 ? moves[i] : parent.first;
+        const bool ended = m.scratch->player->endCause != 0;
+        if (ended || d == s.depth) {
+          const int waited = ended ? 0 : wait();
+          const int64_t end = evaluate(elapsed, waited);
+          const int64_t value = SequenceValue(end, d == 1 ? end : parent.firstValue);
+          if (s.traceLeaves) {
+            const player& p = *m.scratch->player;
+            const int climb = m.routes.Climb(*m.scratch);
+            const std::string up = m.routes.LastRoute(5);
+            const int down = m.routes.Descend(*m.scratch, s.goalRow, m.routes.ClimbFirstRise());
+            std::fprintf(stderr, "  leaf %s%s%s -> %d,%d end %d elapsed %d waited %d value %lld\n"
+                         "    climb %d:%s\n    down %d:%s\n",
+                         MoveName(first).c_str(), d > 1 ? " " : "", d > 1 ? MoveName(moves[i]).c_str() : "",
+                         p.cellX, p.cellY, p.endCause, elapsed, waited, static_cast<long long>(value), climb,
+                         up.c_str(), down, m.routes.LastRoute(8).c_str());
+          }
+          if (value > bestValue) {
+            bestValue = value;
+            best = first;
+          }
+          continue;
+        }
+        const int64_t value = evaluate(elapsed, 0);
+        if (static_cast<int>(next.size()) >= s.beam && value <= next.back().value) continue;
+        Node child{std::make_unique<WorldSnapshot>(*m.scratch), first, elapsed, value,
+                   d == 1 ? value : parent.firstValue};
+        auto at = std::upper_bound(next.begin(), next.end(), value,
+                                   [](int64_t v, const Node& n) { return v > n.value; });
+        next.insert(at, std::move(child));
+        if (static_cast<int>(next.size()) > s.beam) next.pop_back();
+      }
+    }
+    frontier = std::move(next);
+  }
+  root.RestoreGlobals();
+  lastValue_ = bestValue;
+  ++stats_.decisions;
+  stats_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return best;
+}

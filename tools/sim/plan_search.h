@@ -1,0 +1,63 @@
+// The planning player's search: a beam search over sequences of moves, each one played ahead
+// on a copy of the world restored from a snapshot, then a short wait to see what follows
+// (a bomb's blast, a cave-in, the ice), and the outcome scored. Survival comes first, then
+// the time to the run's goal as the route estimates see it, then ore, items and score.
+// Everything is integer arithmetic in a fixed order: the same world gives the same choice on
+// every build.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tools/sim/plan_moves.h"
+#include "tools/sim/plan_route.h"
+
+class volcano;
+
+// What the run is for.
+enum class PlanGoal {
+  kEscape,  // down to the goal row (129 starts the iceruption), then up and out through the exit
+};
+
+struct PlanSettings {
+  PlanGoal goal = PlanGoal::kEscape;
+  int beam = 6;        // sequences kept at every depth
+  int depth = 2;       // moves per sequence
+  int tail = 24;       // ticks waited after every sequence
+  int maxTail = 280;   // longest wait, for a lit bomb's fuse
+  int goalRow = 129;   // the row that starts the iceruption; the way up begins there (or with the ice)
+  // A tick spent counts this many thousandths of a tick of the way left: below 1000, so that
+  // progress the route estimates reckon a little too cheap still beats standing still.
+  int hurry = 750;
+  int scoreWeight = 100;    // value of one point, in thousandths of a tick
+  int itemWeight = 600000;  // value of one item, in thousandths of a tick
+  int enemyWeight = 60;     // ticks reckoned per step an awake creature's way to the miner is under 6
+  bool traceLeaves = false;  // every sequence tried and its value, on stderr
+};
+
+struct PlanStats {
+  long long decisions = 0;
+  long long ticks = 0;     // ticks simulated ahead
+  long long restores = 0;  // snapshots restored
+  double seconds = 0;      // time spent planning
+};
+
+class Planner {
+ public:
+  explicit Planner(const PlanSettings& settings);
+  ~Planner();
+
+  // The move to play next in the live world (with the globals as they stand now: the shared
+  // generator and the replay buffer). Leaves the world and the globals as it found them.
+  Move Choose(const volcano& live);
+
+  const PlanStats& Stats() const { return stats_; }
+  // The value of the last choice, for the trace.
+  int64_t LastValue() const { return lastValue_; }
+
+ private:
+  struct Impl;
+  Impl* impl_;
+  PlanSettings settings_;
+  PlanStats stats_;
+  int64_t lastValue_ = 0;
+};
