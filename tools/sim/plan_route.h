@@ -12,7 +12,7 @@
 class volcano;
 
 struct RouteCosts {  // ticks
-  int walk = 16;       // one cell sideways
+  int walk = 20;       // one cell sideways
   int fall = 18;       // one row down (a fall from rest takes 25 ticks, longer ones less a row)
   int jumpOne = 40;    // up one row onto a ledge beside
   int jumpTwo = 48;    // up two rows onto a ledge beside
@@ -23,6 +23,7 @@ struct RouteCosts {  // ticks
   int digUp = 30;      // digging above the miner, where a cracked cell falls on him
   int blast = 320;     // rock, with bombs: drop, retreat, wait out the fuse, come back
   int nearLava = 60;   // a cell beside lava, which may run in
+  int lavaWall = 400;  // opening a cell that holds lava back
   int icePerMille = 0;  // per 1/1000 of full ice in a cell (set while the ice spreads)
   int creature = 150;  // a cell next to an awake creature (a third of it two cells away)
 };
@@ -80,4 +81,6 @@ bool Blocking(const volcano& w, int x, int y);
 bool Standable(const volcano& w, int x, int y);
 // The lava measure of the cell (what burns the miner above 192).
 int LavaIn(const volcano& w, int x, int y);
+// All the lava of the cell's sixteen sub-cells.
+int LavaAround(const volcano& w, int x, int y);
 }  // namespace route

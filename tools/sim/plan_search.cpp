@@ -137,7 +137,7 @@ struct Planner::Impl {
 Planner::Planner(const PlanSettings& settings) : impl_(new Impl), settings_(settings) {}
 Planner::~Planner() { delete impl_; }
 
-Move Planner::Choose(const volcano& live) {
+Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
   const auto started = std::chrono::steady_clock::now();
   Impl& m = *impl_;
   const PlanSettings& s = settings_;
@@ -150,11 +150,12 @@ Move Planner::Choose(const volcano& live) {
   auto evaluate = [&](int elapsed, int waited) -> int64_t {
     const volcano& w = *m.scratch;
     const int cause = w.player->endCause;
-    if (cause == kEscaped) return kEscapedValue - elapsed * kMilli + w.score;
+    const bool turned = w.erupting != 0 || w.maxDepth >= s.goalRow;
+    // Out before the goal row is as bad as dead: the run is over either way.
+    if (cause == kEscaped && turned) return kEscapedValue - elapsed * kMilli + w.score;
     if (cause != 0) return kDeadValue + (elapsed + waited) * kMilli;
     // Going down: the way to the goal row and back up to here, then up from here to the exit.
     int remaining = m.routes.Climb(w);
-    const bool turned = w.erupting != 0 || w.maxDepth >= s.goalRow;
     if (!turned)
       remaining = std::min(remaining + m.routes.Descend(w, s.goalRow, m.routes.ClimbFirstRise()), kNoRoute);
     if (remaining >= kNoRoute) remaining = kStuck;
@@ -183,7 +184,13 @@ Move Planner::Choose(const volcano& live) {
     for (const Node& parent : frontier) {
       const WorldSnapshot& from = parent.state ? *parent.state : root;
       from.RestoreInto(*m.scratch, m.keys);
-      const std::vector<Move> moves = CandidateMoves(*m.scratch);
+      std::vector<Move> moves = CandidateMoves(*m.scratch);
+      if (d == 1) {
+        std::vector<Move> allowed;
+        for (const Move& mv : moves)
+          if (std::find(banned.begin(), banned.end(), mv) == banned.end()) allowed.push_back(mv);
+        if (!allowed.empty()) moves = std::move(allowed);
+      }
       if (s.traceLeaves) {
         const player& p = *m.scratch->player;
         std::fprintf(stderr, "  from %d,%d sub %d,%d air %d action %d:", p.cellX, p.cellY, p.subX, p.subY,
@@ -208,7 +215,9 @@ Move Planner::Choose(const volcano& live) {
         if (ended || d == s.depth) {
           const int waited = ended ? 0 : wait();
           const int64_t end = evaluate(elapsed, waited);
-          const int64_t value = SequenceValue(end, d == 1 ? end : parent.firstValue);
+          int64_t value = SequenceValue(end, d == 1 ? end : parent.firstValue);
+          // Waiting first must be worth it: otherwise "wait, then act" ties with "act" for ever.
+          if (first.kind == MoveKind::kWait) value -= static_cast<int64_t>(s.waitCost) * kMilli;
           if (s.traceLeaves) {
             const player& p = *m.scratch->player;
             const int climb = m.routes.Climb(*m.scratch);

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/sim/plan_moves.h"
 #include "tools/sim/plan_route.h"
@@ -27,9 +28,10 @@ struct PlanSettings {
   int goalRow = 129;   // the row that starts the iceruption; the way up begins there (or with the ice)
   // A tick spent counts this many thousandths of a tick of the way left: below 1000, so that
   // progress the route estimates reckon a little too cheap still beats standing still.
-  int hurry = 750;
+  int hurry = 500;
   int scoreWeight = 100;    // value of one point, in thousandths of a tick
   int itemWeight = 600000;  // value of one item, in thousandths of a tick
+  int waitCost = 24;        // ticks a sequence that starts by waiting must gain to be chosen
   int enemyWeight = 60;     // ticks reckoned per step an awake creature's way to the miner is under 6
   bool traceLeaves = false;  // every sequence tried and its value, on stderr
 };
@@ -48,7 +50,8 @@ class Planner {
 
   // The move to play next in the live world (with the globals as they stand now: the shared
   // generator and the replay buffer). Leaves the world and the globals as it found them.
-  Move Choose(const volcano& live);
+  // Moves in `banned` are not tried first (unless nothing else is left).
+  Move Choose(const volcano& live, const std::vector<Move>& banned = {});
 
   const PlanStats& Stats() const { return stats_; }
   // The value of the last choice, for the trace.
