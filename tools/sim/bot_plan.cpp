@@ -4,6 +4,7 @@
 //
 //   --bot plan                      down to the iceruption and out through the exit
 //   --bot plan:escape,beam=8,depth=3,tail=32
+//   --bot plan:items=1+11           fetching the explosive charge and the sacred icon on the way
 //
 // Options: beam (sequences kept per depth), depth (moves per sequence), tail (ticks waited
 // after each), hurry, wait-cost, goal-row, score-weight, item-weight, enemy-weight. A progress line goes to
@@ -119,6 +120,20 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
       return false;
     }
     const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+    if (key == "items") {  // "items=1+11": the artifacts to fetch first, in order
+      std::stringstream list(value);
+      std::string item;
+      while (std::getline(list, item, '+')) {
+        char* itemEnd = nullptr;
+        const long n = std::strtol(item.c_str(), &itemEnd, 10);
+        if (item.empty() || *itemEnd != '\0' || n < 0 || n > 20) {
+          std::fprintf(stderr, "magmorra-sim: plan items are item numbers 0..20 joined by '+'\n");
+          return false;
+        }
+        s.items.push_back(static_cast<int>(n));
+      }
+      continue;
+    }
     char* end = nullptr;
     const long v = std::strtol(value.c_str(), &end, 10);
     if (value.empty() || *end != '\0') {

@@ -244,16 +244,18 @@ uint32_t MoveRunner::JumpKeys(const volcano& w) {
 
 uint32_t MoveRunner::ClimbKeys(const volcano& w) {
   const player& p = *w.player;
-  if (stage_ == 0 && (p.actionActive != 0 || Blocking(w, startX_, startY_ - 1))) {
-    if (!Earth(w, startX_, startY_ - 1)) stage_ = 2;  // rock came: give up on the step
-    else return botkey::kUp | botkey::kDig;
+  const int x = startX_, y = startY_, side = startX_ + move_.dir;
+  if (p.actionActive != 0 && stage_ < 2) return 0;  // a dig runs: the keys are not read
+  if (stage_ == 0) {
+    if (!Blocking(w, x, y - 1)) stage_ = 1;
+    else if (Earth(w, x, y - 1)) return botkey::kUp | botkey::kDig;
+    else stage_ = 2;  // rock: no step here
   }
-  if (stage_ == 0) stage_ = 1;
-  if (stage_ == 1 && (p.actionActive != 0 || Blocking(w, startX_ + move_.dir, startY_ - 1))) {
-    if (!Earth(w, startX_ + move_.dir, startY_ - 1) && p.actionActive == 0) stage_ = 2;
-    else return botkey::kUp | botkey::kDig | Side(move_.dir);
+  if (stage_ == 1) {
+    if (!Blocking(w, side, y - 1)) stage_ = 2;
+    else if (Earth(w, side, y - 1)) return botkey::kUp | botkey::kDig | Side(move_.dir);
+    else stage_ = 2;
   }
-  stage_ = 2;
   return JumpKeys(w);
 }
 

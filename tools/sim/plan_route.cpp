@@ -1,6 +1,7 @@
 #include "tools/sim/plan_route.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "world/grains.h"
@@ -107,9 +108,14 @@ std::string RouteMap::LastRoute(int steps) const {
   std::string out;
   for (size_t i = nodes.size(); i-- > 0 && steps-- > 0;) {
     const int n = nodes[i], cell = n / statesPerCell_;
-    out += " " + std::to_string(cell % kW) + "," + std::to_string(cell / kW + topRow_) +
-           (statesPerCell_ == 12 ? "/" + std::to_string(n % statesPerCell_ / 3) : std::string()) + ":" +
-           std::to_string(best_[static_cast<size_t>(n)] - guessAt_[static_cast<size_t>(n)]);
+    char step[48];
+    if (statesPerCell_ == 12)
+      std::snprintf(step, sizeof step, " %d,%d/%d:%d", cell % kW, cell / kW + topRow_, n % statesPerCell_ / 3,
+                    best_[static_cast<size_t>(n)] - guessAt_[static_cast<size_t>(n)]);
+    else
+      std::snprintf(step, sizeof step, " %d,%d:%d", cell % kW, cell / kW + topRow_,
+                    best_[static_cast<size_t>(n)] - guessAt_[static_cast<size_t>(n)]);
+    out += step;
   }
   return out;
 }
@@ -125,7 +131,7 @@ void RouteMap::NoteCreatures(const volcano& w) {
   }
 }
 
-int RouteMap::FirstRise() const {
+int RouteMap::RouteFirstRise() const {
   // The second node of the route (the first is where the miner stands or lands).
   int second = -1, first = found_;
   while (first >= 0 && from_[static_cast<size_t>(first)] >= 0) {
@@ -175,11 +181,14 @@ bool RouteMap::Pop(int& node, int& cost) {
 // A step straight back the way the last one came would make a ledge of a dead end: not taken.
 // Costs are kept as A* priorities (cost + rows left at the cheapest), so the search stops early.
 int RouteMap::Descend(const volcano& w, int row, int shaft) {
+  return Descend(w, w.player->cellX, w.player->cellY, row, shaft);
+}
+
+int RouteMap::Descend(const volcano& w, int x0, int y0, int row, int shaft) {
   constexpr int kStates = 4 * 3;
   const RouteCosts& k = costs_;
-  const player& p = *w.player;
-  if (p.cellY >= row) return 0;
-  const int top = std::max(0, p.cellY - 1), bottom = std::min(kH - 1, row);
+  if (y0 >= row) return 0;
+  const int top = std::max(0, y0 - 12), bottom = std::min(kH - 1, row);
   auto node = [top](int x, int y, int s, int d) { return (((y - top) * kW) + x) * kStates + s * 3 + d; };
   auto guess = [&](int y) { return (row - y) * (k.fall + k.climbBack); };
   Reset(kW * (bottom - top + 1) * kStates, kStates, top);
@@ -188,7 +197,7 @@ int RouteMap::Descend(const volcano& w, int row, int shaft) {
     guessAt_[static_cast<size_t>(n)] = guess(y);
     Push(n, c + guess(y), from);
   };
-  push(node(p.cellX, p.cellY, std::clamp(shaft, 0, 3), 0), p.cellY, 0, -1);
+  push(node(x0, y0, std::clamp(shaft, 0, 3), 0), y0, 0, -1);
   int n = 0, pri = 0;
   while (Pop(n, pri)) {
     const int state = n % kStates, cell = n / kStates, x = cell % kW, y = cell / kW + top;
@@ -220,25 +229,39 @@ int RouteMap::Descend(const volcano& w, int row, int shaft) {
       const int c = Add(Add(cost, Add(enter, 2 * k.walk)), enter < kNoRoute ? Danger(w, k, creatures_, nx, y) : 0);
       // The cell left behind is the ledge of the rows below, if it can be climbed out of.
       if (c < kNoRoute) push(node(nx, y, s <= 2 ? 0 : 3, side), y, c, n);
+      // Up onto a ledge beside, to go round what lies below (lava, rock).
+      for (int h = 1; h <= 2 && y - h >= top; ++h) {
+        if (Blocking(w, x, y - h)) break;
+        if (!route::Standable(w, nx, y - h)) continue;
+        const int up = Add(cost, Add(2 * (h == 1 ? k.jumpOne : k.jumpTwo), Danger(w, k, creatures_, nx, y - h)));
+        if (up < kNoRoute) push(node(nx, y - h, 0, 0), y - h, up, n);
+      }
     }
   }
   return kNoRoute;
 }
 
+int RouteMap::Climb(const volcano& w) { return Climb(w, w.player->cellX, w.player->cellY); }
+int RouteMap::Climb(const volcano& w, int x, int y) { return Search(w, x, y, -1, 0); }
+int RouteMap::Reach(const volcano& w, int tx, int ty) {
+  return Search(w, w.player->cellX, w.player->cellY, tx, ty);
+}
+
 // States (x, y, d): d is the side of a dig-step that just dug the cell above where it began
 // (0 none, 1 right, 2 left). That cell was the floor of the ledge back the other way, so the
 // next step may not turn straight back onto it.
-int RouteMap::Climb(const volcano& w) {
+int RouteMap::Search(const volcano& w, int x0, int y0, int tx, int ty) {
   constexpr int kStates = 3;
   const RouteCosts& k = costs_;
-  const player& p = *w.player;
-  auto guess = [&](int y) { return std::max(0, y - kExitRow) * (k.jumpTwo / 2); };
+  const bool exit = tx < 0;
+  const int goalRow = exit ? kExitRow : ty;
+  auto guess = [&](int y) { return std::max(0, y - goalRow) * (k.jumpTwo / 2); };
   Reset(kW * kH * kStates, kStates, 0);
   NoteCreatures(w);
   firstRise_ = 3;
   // A miner in the air is counted from where he would land.
-  int x0 = p.cellX, y0 = p.cellY, start = 0;
-  while (y0 + 1 < kH && !Blocking(w, x0, y0 + 1) && start < 40 * k.fall) {
+  int start = 0;
+  while (y0 + 1 < kH && !Blocking(w, x0, y0 + 1) && start < 40 * k.fall && !(x0 == tx && y0 == ty)) {
     ++y0;
     start += k.fall;
   }
@@ -249,30 +272,35 @@ int RouteMap::Climb(const volcano& w) {
   while (Pop(n, pri)) {
     const int d = n % kStates, x = n / kStates % kW, y = n / kStates / kW;
     const int cost = pri - guess(y);
-    if (x == kExitColumn && y <= kExitRow) {
+    if (exit ? (x == kExitColumn && y <= kExitRow) : (x == tx && y == ty)) {
       Found(n, cost);
-      firstRise_ = FirstRise();
-      return cost + (y == kExitRow ? k.digLoose : 0);
+      firstRise_ = RouteFirstRise();
+      return cost + (exit && y == kExitRow ? k.digLoose : 0);
     }
     auto reach = [&](int nx, int ny, int nd, int c) {
       if (c >= kNoRoute) return;
       guessAt_[static_cast<size_t>(node(nx, ny, nd))] = guess(ny);
       Push(node(nx, ny, nd), c + guess(ny), n);
     };
+    // Falls from (nx, ny) to the ground, the target row stopping it.
+    auto land = [&](int nx, int ny, int c) {
+      while (c < kNoRoute && ny + 1 < kH && !Blocking(w, nx, ny + 1) && !(nx == tx && ny == ty)) {
+        ++ny;
+        c = Add(c, Add(k.fall, Danger(w, k, creatures_, nx, ny)));
+      }
+      reach(nx, ny, 0, c);
+    };
+    // Dig down (away from the exit it only serves targets below).
+    if (!exit) {
+      const int enter = Blocking(w, x, y + 1) ? EnterCost(w, k, x, y + 1) : kNoRoute;
+      if (enter < kNoRoute) land(x, y + 1, Add(cost, Add(enter + k.fall, Danger(w, k, creatures_, x, y + 1))));
+    }
     for (int dx : {-1, 1}) {
       const int nx = x + dx;
       const bool back = d == (dx > 0 ? 2 : 1);  // straight back onto the dug floor
       // Walk (digging the cell beside when it is earth), then fall to the ground.
       const int enter = EnterCost(w, k, nx, y);
-      if (enter < kNoRoute) {
-        int c = Add(cost, Add(enter, Add(k.walk, Danger(w, k, creatures_, nx, y))));
-        int ly = y;
-        while (c < kNoRoute && ly + 1 < kH && !Blocking(w, nx, ly + 1)) {
-          ++ly;
-          c = Add(c, Add(k.fall, Danger(w, k, creatures_, nx, ly)));
-        }
-        reach(nx, ly, 0, c);
-      }
+      if (enter < kNoRoute) land(nx, y, Add(cost, Add(enter, Add(k.walk, Danger(w, k, creatures_, nx, y)))));
       // Jump one or two rows up onto the ledge beside.
       for (int h = 1; h <= 2; ++h) {
         if (Blocking(w, x, y - h)) break;

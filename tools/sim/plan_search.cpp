@@ -102,6 +102,26 @@ int CreatureThreat(const volcano& w, int weight) {
   return threat;
 }
 
+// Where the artifact of item n lies: its object, or the cell it waits in; false when nowhere.
+bool FindArtifact(const volcano& w, int n, int& x, int& y) {
+  for (int slot = 0, end = ObjectScanEnd(w); slot < end; ++slot) {
+    const obj* o = w.Object(slot);
+    if (o && o->kind == objkind::kArtifact && o->param == n) {
+      x = o->cellX, y = o->cellY;
+      return true;
+    }
+  }
+  for (int cy = 0; cy < geo::kCellsY; ++cy)
+    for (int cx = 0; cx < geo::kCellsX; ++cx) {
+      const dirt& c = w.Cell(cx, cy);
+      if (c.item == cellitem::kArtifact && c.itemParam == n) {
+        x = cx, y = cy;
+        return true;
+      }
+    }
+  return false;
+}
+
 struct Root {
   int32_t score = 0;
   int items = 0;
@@ -145,7 +165,19 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
   const WorldSnapshot root(live);
   if (!m.scratch) m.scratch = root.Restore(m.keys);
   const Root start{live.score, OwnedItems(live)};
+  const bool turnedAtRoot = live.erupting != 0 || live.maxDepth >= s.goalRow;
 
+  // The item to fetch now, and what the run asks of the miner from where it lies.
+  int target = -1, targetRest = 0;
+  for (int n : s.items) {
+    int x = 0, y = 0;
+    if (n < 0 || n > 31 || live.items[static_cast<size_t>(n)] != 0 || !FindArtifact(live, n, x, y)) continue;
+    target = n;
+    targetRest = m.routes.Climb(live, x, y);
+    if (!turnedAtRoot)
+      targetRest = std::min(targetRest + m.routes.Descend(live, x, y, s.goalRow, m.routes.FirstRise()), kNoRoute);
+    break;
+  }
   // The value of the scratch world after `elapsed` ticks of moves (and `waited` more).
   auto evaluate = [&](int elapsed, int waited) -> int64_t {
     const volcano& w = *m.scratch;
@@ -155,9 +187,15 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
     if (cause == kEscaped && turned) return kEscapedValue - elapsed * kMilli + w.score;
     if (cause != 0) return kDeadValue + (elapsed + waited) * kMilli;
     // Going down: the way to the goal row and back up to here, then up from here to the exit.
-    int remaining = m.routes.Climb(w);
-    if (!turned)
-      remaining = std::min(remaining + m.routes.Descend(w, s.goalRow, m.routes.ClimbFirstRise()), kNoRoute);
+    // With an item to fetch first: the way to it, then all that from there.
+    int remaining = 0, tx = 0, ty = 0;
+    if (target >= 0 && w.items[static_cast<size_t>(target)] == 0 && FindArtifact(w, target, tx, ty)) {
+      remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
+    } else {
+      remaining = m.routes.Climb(w);
+      if (!turned)
+        remaining = std::min(remaining + m.routes.Descend(w, s.goalRow, m.routes.FirstRise()), kNoRoute);
+    }
     if (remaining >= kNoRoute) remaining = kStuck;
     remaining += CreatureThreat(w, s.enemyWeight);
     return -static_cast<int64_t>(elapsed) * s.hurry - static_cast<int64_t>(remaining) * kMilli +
@@ -222,7 +260,7 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
             const player& p = *m.scratch->player;
             const int climb = m.routes.Climb(*m.scratch);
             const std::string up = m.routes.LastRoute(5);
-            const int down = m.routes.Descend(*m.scratch, s.goalRow, m.routes.ClimbFirstRise());
+            const int down = m.routes.Descend(*m.scratch, s.goalRow, m.routes.FirstRise());
             std::fprintf(stderr, "  leaf %s%s%s -> %d,%d end %d elapsed %d waited %d value %lld\n"
                          "    climb %d:%s\n    down %d:%s\n",
                          MoveName(first).c_str(), d > 1 ? " " : "", d > 1 ? MoveName(moves[i]).c_str() : "",

@@ -26,6 +26,9 @@ struct PlanSettings {
   int tail = 24;       // ticks waited after every sequence
   int maxTail = 280;   // longest wait, for a lit bomb's fuse
   int goalRow = 129;   // the row that starts the iceruption; the way up begins there (or with the ice)
+  // Items to fetch first, in this order, each as soon as its artifact lies where it is known
+  // (in a cell or out of it); one whose artifact is nowhere yet waits its turn.
+  std::vector<int> items;
   // A tick spent counts this many thousandths of a tick of the way left: below 1000, so that
   // progress the route estimates reckon a little too cheap still beats standing still.
   int hurry = 500;
