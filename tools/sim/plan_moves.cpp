@@ -46,7 +46,11 @@ std::vector<Move> CandidateMoves(const volcano& w) {
   const int x = p.cellX, y = p.cellY;
   std::vector<Move> moves;
   moves.push_back({MoveKind::kWait, 0});
-  if (!Grounded(w)) return moves;  // falling or jumping: nothing to decide yet
+  if (!Grounded(w)) {  // falling or jumping: nothing to decide yet, but for the jetpack
+    if (Owns(w, 20))
+      for (int dir : {-1, 0, 1}) moves.push_back({MoveKind::kJet, dir});
+    return moves;
+  }
   for (int dir : {-1, 1}) {
     if (!Blocking(w, x + dir, y)) moves.push_back({MoveKind::kWalk, dir});
     if (Earth(w, x + dir, y)) moves.push_back({MoveKind::kDigSide, dir});

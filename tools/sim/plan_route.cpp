@@ -254,6 +254,7 @@ int RouteMap::Search(const volcano& w, int x0, int y0, int tx, int ty) {
   constexpr int kStates = 3;
   const RouteCosts& k = costs_;
   const bool exit = tx < 0;
+  const bool jet = Owns(w, 20);
   const int goalRow = exit ? kExitRow : ty;
   auto guess = [&](int y) { return std::max(0, y - goalRow) * (k.jumpTwo / 2); };
   Reset(kW * kH * kStates, kStates, 0);
@@ -294,6 +295,13 @@ int RouteMap::Search(const volcano& w, int x0, int y0, int tx, int ty) {
     if (!exit) {
       const int enter = Blocking(w, x, y + 1) ? EnterCost(w, k, x, y + 1) : kNoRoute;
       if (enter < kNoRoute) land(x, y + 1, Add(cost, Add(enter + k.fall, Danger(w, k, creatures_, x, y + 1))));
+    }
+    // With the jetpack: up through open cells, straight or slanting, without landing.
+    if (jet && !Blocking(w, x, y - 1)) {
+      reach(x, y - 1, 0, Add(cost, Add(k.jetRow, Danger(w, k, creatures_, x, y - 1))));
+      for (int dx : {-1, 1})
+        if (!Blocking(w, x + dx, y - 1) && !Blocking(w, x + dx, y))
+          reach(x + dx, y - 1, 0, Add(cost, Add(k.jetRow + k.walk / 2, Danger(w, k, creatures_, x + dx, y - 1))));
     }
     for (int dx : {-1, 1}) {
       const int nx = x + dx;

@@ -26,6 +26,7 @@ struct RouteCosts {  // ticks
   int lavaWall = 1500;  // opening a cell that holds lava back
   int icePerMille = 0;  // per 1/1000 of full ice in a cell (set while the ice spreads)
   int creature = 150;  // a cell next to an awake creature (a third of it two cells away)
+  int jetRow = 12;     // one row up on the jetpack
 };
 
 // One tick count for "no way".

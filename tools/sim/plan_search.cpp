@@ -20,6 +20,7 @@ constexpr int kEscaped = 9;
 constexpr int kFuse = 249;            // a lit bomb's age at its blast
 constexpr int kDetonatedFuse = 8;
 constexpr int kBombReach = 4;         // bombs farther than this do not hold up the wait
+constexpr int kLavaWatch = 48;       // lava near the miner worth a longer look
 constexpr int kStuck = 60000;         // ticks reckoned for a goal without a route
 constexpr int64_t kEscapedValue = int64_t{1} << 50;
 constexpr int64_t kDeadValue = -(int64_t{1} << 50);
@@ -46,6 +47,19 @@ int OwnedItems(const volcano& w) {
   return n;
 }
 
+// The lava within two cells of the miner, the nearer the more.
+int LavaNear(const volcano& w) {
+  const player& p = *w.player;
+  int sum = 0;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      const int x = p.cellX + dx, y = p.cellY + dy;
+      if (x < 0 || x >= geo::kCellsX || y < 0 || y >= geo::kCellsY) continue;
+      sum += route::LavaAround(w, x, y) * (3 - std::max(std::abs(dx), std::abs(dy)));
+    }
+  return sum;
+}
+
 // Ticks to wait after a sequence so that a bomb near the miner has gone off.
 int TailTicks(const volcano& w, const PlanSettings& s) {
   const player& p = *w.player;
@@ -56,6 +70,8 @@ int TailTicks(const volcano& w, const PlanSettings& s) {
     if (o->kind == objkind::kLitBomb) ticks = std::max(ticks, kFuse - o->age + 4);
     if (o->kind == objkind::kDetonatedBomb) ticks = std::max(ticks, kDetonatedFuse - o->age + 4);
   }
+  // Lava near the miner runs on after the moves: watch it long enough to see where to.
+  if (LavaNear(w) > kLavaWatch) ticks = std::max(ticks, s.lavaTail);
   return std::min(ticks, s.maxTail);
 }
 
@@ -100,6 +116,20 @@ int CreatureThreat(const volcano& w, int weight) {
     if (steps >= 0) threat += (kSteps + 1 - steps) * weight;
   }
   return threat;
+}
+
+// Where the object lies whose blast gives the artifact of item n: the chest (15), the creature
+// of the cave (17); false when there is none.
+bool FindHolder(const volcano& w, int n, int& x, int& y) {
+  const int32_t kind = n == 15 ? objkind::kChest : n == 17 ? objkind::kCreature : -1;
+  for (int slot = 0, end = ObjectScanEnd(w); kind >= 0 && slot < end; ++slot) {
+    const obj* o = w.Object(slot);
+    if (o && o->kind == kind) {
+      x = o->cellX, y = o->cellY;
+      return true;
+    }
+  }
+  return false;
 }
 
 // Where the artifact of item n lies: its object, or the cell it waits in; false when nowhere.
@@ -168,10 +198,17 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
   const bool turnedAtRoot = live.erupting != 0 || live.maxDepth >= s.goalRow;
 
   // The item to fetch now, and what the run asks of the miner from where it lies.
+  // An artifact still held by what a blast must break (the chest, the cave's creature) makes
+  // that the target, and breaking it is worth half an item.
   int target = -1, targetRest = 0;
+  bool holderTarget = false;
   for (int n : s.items) {
     int x = 0, y = 0;
-    if (n < 0 || n > 31 || live.items[static_cast<size_t>(n)] != 0 || !FindArtifact(live, n, x, y)) continue;
+    if (n < 0 || n > 31 || live.items[static_cast<size_t>(n)] != 0) continue;
+    if (!FindArtifact(live, n, x, y)) {
+      if (!FindHolder(live, n, x, y)) continue;
+      holderTarget = true;
+    }
     target = n;
     targetRest = m.routes.Climb(live, x, y);
     if (!turnedAtRoot)
@@ -189,20 +226,29 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
     // Going down: the way to the goal row and back up to here, then up from here to the exit.
     // With an item to fetch first: the way to it, then all that from there.
     int remaining = 0, tx = 0, ty = 0;
-    if (target >= 0 && w.items[static_cast<size_t>(target)] == 0 && FindArtifact(w, target, tx, ty)) {
+    int64_t broken = 0;
+    if (holderTarget && w.items[static_cast<size_t>(target)] == 0 && FindHolder(w, target, tx, ty)) {
       remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
+    } else if (target >= 0 && w.items[static_cast<size_t>(target)] == 0 && FindArtifact(w, target, tx, ty)) {
+      remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
+      if (holderTarget) broken = s.itemWeight / 2;
     } else {
       remaining = m.routes.Climb(w);
       if (!turned)
         remaining = std::min(remaining + m.routes.Descend(w, s.goalRow, m.routes.FirstRise()), kNoRoute);
     }
-    if (remaining >= kNoRoute) remaining = kStuck;
+    // No way to the goal from here (lava across it, say): the way out at least, so the miner
+    // backs off and tries elsewhere; with none either, away from the lava near him.
+    if (remaining >= kNoRoute) remaining = kStuck + m.routes.Climb(w);
+    if (remaining >= kNoRoute) remaining = 2 * kStuck + LavaNear(w);
     remaining += CreatureThreat(w, s.enemyWeight);
     return -static_cast<int64_t>(elapsed) * s.hurry - static_cast<int64_t>(remaining) * kMilli +
            static_cast<int64_t>(w.score - start.score) * s.scoreWeight +
-           static_cast<int64_t>(OwnedItems(w) - start.items) * s.itemWeight;
+           static_cast<int64_t>(OwnedItems(w) - start.items) * s.itemWeight + broken;
   };
   auto wait = [&]() {
+    // In flight on the jetpack the next move keeps him up: a wait would only drop him.
+    if (m.scratch->items[20] != 0 && m.scratch->player->airborne != 0) return 0;
     const int ticks = TailTicks(*m.scratch, s);
     int waited = 0;
     while (waited < ticks && m.scratch->player->endCause == 0) {
