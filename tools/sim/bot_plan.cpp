@@ -73,15 +73,18 @@ class PlanBot : public SimBot {
   };
   static constexpr long kMemoryTicks = 1500;
   static constexpr int kRepeats = 3;
+  static constexpr int kWaitRepeats = 24;
 
   std::vector<Move> Banned(const volcano& w) const {
     std::vector<Move> banned;
     const player& p = *w.player;
     for (const Choice& c : recent_) {
-      if (c.x != p.cellX || c.y != p.cellY || c.move.kind == MoveKind::kWait) continue;
+      if (c.x != p.cellX || c.y != p.cellY) continue;
       int n = 0;
       for (const Choice& o : recent_) n += o.x == c.x && o.y == c.y && o.move == c.move;
-      if (n >= kRepeats && std::find(banned.begin(), banned.end(), c.move) == banned.end())
+      // Waiting may take a while (a fuse burns for 250 ticks), but not for ever.
+      const int repeats = c.move.kind == MoveKind::kWait ? kWaitRepeats : kRepeats;
+      if (n >= repeats && std::find(banned.begin(), banned.end(), c.move) == banned.end())
         banned.push_back(c.move);
     }
     return banned;
