@@ -1,32 +1,56 @@
 #!/usr/bin/env bash
 # Records the built-in demos and the title replay from bot runs of our own simulation, and
 # pins how each one ends. Run it again whenever a change to the simulation changes them:
-#   scripts/record-demos.sh build/magmorra-sim
-# (tests/replays check that every built-in replay still ends as pinned here).
+#   scripts/record-demos.sh build/magmorra-sim            every replay of the table
+#   scripts/record-demos.sh build/magmorra-sim demo_02    only these (the others keep their pins)
+# (tests/replays check that every built-in replay still ends as pinned here). The planning
+# bot takes minutes per replay; its progress goes to stderr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sim="$(realpath "$1")"
+shift
 data=tools/assetgen/data
+ends="$data/replay_ends.txt"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
-# name  kind  seed  bot    (demo_05 plays the challenge: its name alone selects the kind)
+# name  kind  seed  ticks  bot[:options]   (demo_05 plays the challenge: its name alone
+# selects the kind; a run that ends sooner stops being recorded at its end)
 records=(
-  "REPLMAIN.dat normal 12 dig"
-  "demo_00.dat normal 6 dig"
-  "demo_01.dat normal 2 dig"
-  "demo_02.dat normal 3 dig"
-  "demo_03.dat normal 5 dig"
-  "demo_04.dat normal 11 dig"
-  "demo_05.dat challenge 1 dig"
+  "REPLMAIN.dat normal 7 20000 plan"
+  "demo_00.dat normal 8 20000 plan"
+  "demo_01.dat normal 9 20000 plan"
+  "demo_02.dat normal 1 20000 plan"
+  "demo_03.dat normal 6 20000 plan"
+  "demo_04.dat normal 11 20000 plan"
+  "demo_05.dat challenge 1 20000 dig"
 )
-: > "$data/replay_ends.txt"
+
+wanted() {  # true when no names were given, or this one was
+  [ "$#" -eq 1 ] && return 0
+  local name="$1" n
+  shift
+  for n in "$@"; do [ "$n" = "$name" ] || [ "$n.dat" = "$name" ] && return 0; done
+  return 1
+}
+
+touch "$ends"
 for r in "${records[@]}"; do
-  read -r name kind seed bot <<<"$r"
-  (cd "$tmp" && "$sim" run --seed "$seed" --kind "$kind" --bot "$bot" --ticks 20000 --every 1000000 \
-     --save-replay "$name" --short-plain >/dev/null)
+  read -r name kind seed ticks bot <<<"$r"
+  wanted "$name" "$@" || continue
+  end="$(cd "$tmp" && "$sim" run --seed "$seed" --kind "$kind" --bot "$bot" --ticks "$ticks" \
+           --every 100000000 --save-replay "$name" --short-plain | grep '^end ')"
   cp "$tmp/$name" "$data/$name"
-  end="$(cd "$tmp" && "$sim" run --seed "$seed" --kind "$kind" --bot "$bot" --ticks 20000 --every 1000000 | grep '^end ')"
-  echo "$name $end" >> "$data/replay_ends.txt"
+  # A run cut at its tick count plays on, as the game plays it, with the recorded keys from
+  # the start again: pin where that playback ends (a normal run's, so the file's own path does).
+  if [[ "$end" == *" cause 0 "* ]]; then end="$("$sim" replay "$data/$name" | grep '^end ')"; fi
+  # The pinned ends keep the order of the table.
+  {
+    for o in "${records[@]}"; do
+      read -r other _ <<<"$o"
+      if [ "$other" = "$name" ]; then echo "$name $end"; else grep "^$other " "$ends" || true; fi
+    done
+  } > "$tmp/ends"
+  cp "$tmp/ends" "$ends"
   echo "$name $end"
 done

@@ -4,10 +4,12 @@
 //
 //   --bot plan                      down to the iceruption and out through the exit
 //   --bot plan:escape,beam=8,depth=3,tail=32
+//   --bot plan:items=1+11           fetching the explosive charge and the sacred icon on the way
 //
 // Options: beam (sequences kept per depth), depth (moves per sequence), tail (ticks waited
-// after each), hurry, goal-row, score-weight, item-weight, enemy-weight. A progress line goes to
+// after each), hurry, wait-cost, goal-row, score-weight, item-weight, enemy-weight. A progress line goes to
 // stderr every 1,000 ticks (with trace=1, every move).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +34,8 @@ class PlanBot : public SimBot {
     ++tick_;
     uint32_t keys = 0;
     while (!runner_.Next(w, keys)) {
-      const Move m = planner_.Choose(w);
+      const Move m = planner_.Choose(w, Banned(w));
+      Remember(w, m);
       runner_ = MoveRunner(m, w);
       if (trace_) {
         const player& p = *w.player;
@@ -60,8 +63,40 @@ class PlanBot : public SimBot {
     std::fprintf(stderr, "\n");
   }
 
+  // A move chosen again and again in the same cell means the miner goes round in circles (the
+  // route estimates cannot see everything a dig changes): after a few times it is not tried
+  // first there for a while, so the next best gets its turn.
+  struct Choice {
+    long tick;
+    int x, y;
+    Move move;
+  };
+  static constexpr long kMemoryTicks = 1500;
+  static constexpr int kRepeats = 3;
+  static constexpr int kWaitRepeats = 24;
+
+  std::vector<Move> Banned(const volcano& w) const {
+    std::vector<Move> banned;
+    const player& p = *w.player;
+    for (const Choice& c : recent_) {
+      if (c.x != p.cellX || c.y != p.cellY) continue;
+      int n = 0;
+      for (const Choice& o : recent_) n += o.x == c.x && o.y == c.y && o.move == c.move;
+      // Waiting may take a while (a fuse burns for 250 ticks), but not for ever.
+      const int repeats = c.move.kind == MoveKind::kWait ? kWaitRepeats : kRepeats;
+      if (n >= repeats && std::find(banned.begin(), banned.end(), c.move) == banned.end())
+        banned.push_back(c.move);
+    }
+    return banned;
+  }
+  void Remember(const volcano& w, const Move& m) {
+    while (!recent_.empty() && recent_.front().tick < tick_ - kMemoryTicks) recent_.erase(recent_.begin());
+    recent_.push_back({tick_, w.player->cellX, w.player->cellY, m});
+  }
+
   Planner planner_;
   MoveRunner runner_;
+  std::vector<Choice> recent_;
   bool trace_;
   long tick_ = 0;
   const volcano* last_ = nullptr;
@@ -70,9 +105,9 @@ class PlanBot : public SimBot {
 // "escape,beam=8,..." into settings; false (with a message) for anything unknown.
 bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
   std::map<std::string, int*> numbers = {
-      {"beam", &s.beam},          {"depth", &s.depth},           {"tail", &s.tail},
+      {"beam", &s.beam},          {"depth", &s.depth},           {"tail", &s.tail}, {"lava-tail", &s.lavaTail},
       {"goal-row", &s.goalRow},   {"score-weight", &s.scoreWeight},
-      {"item-weight", &s.itemWeight}, {"hurry", &s.hurry}, {"enemy-weight", &s.enemyWeight},
+      {"item-weight", &s.itemWeight}, {"hurry", &s.hurry}, {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost},
   };
   std::stringstream words(arg);
   std::string word;
@@ -88,6 +123,20 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
       return false;
     }
     const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+    if (key == "items") {  // "items=1+11": the artifacts to fetch first, in order
+      std::stringstream list(value);
+      std::string item;
+      while (std::getline(list, item, '+')) {
+        char* itemEnd = nullptr;
+        const long n = std::strtol(item.c_str(), &itemEnd, 10);
+        if (item.empty() || *itemEnd != '\0' || n < 0 || n > 20) {
+          std::fprintf(stderr, "magmorra-sim: plan items are item numbers 0..20 joined by '+'\n");
+          return false;
+        }
+        s.items.push_back(static_cast<int>(n));
+      }
+      continue;
+    }
     char* end = nullptr;
     const long v = std::strtol(value.c_str(), &end, 10);
     if (value.empty() || *end != '\0') {

@@ -35,7 +35,7 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 
 std::string MoveName(const Move& m) {
   static const char* const kNames[] = {"wait", "walk", "dig-side", "dig-down", "dig-up",
-                                       "jump", "bomb", "detonate", "time-stop", "jet"};
+                                       "jump", "bomb", "detonate", "time-stop", "jet", "climb"};
   std::string name = kNames[static_cast<int>(m.kind)];
   if (m.dir != 0) name += m.dir < 0 ? "-left" : "-right";
   return name;
@@ -46,20 +46,33 @@ std::vector<Move> CandidateMoves(const volcano& w) {
   const int x = p.cellX, y = p.cellY;
   std::vector<Move> moves;
   moves.push_back({MoveKind::kWait, 0});
-  if (!Grounded(w)) return moves;  // falling or jumping: nothing to decide yet
+  if (!Grounded(w)) {  // falling or jumping: nothing to decide yet, but for the jetpack
+    if (Owns(w, 20))
+      for (int dir : {-1, 0, 1}) moves.push_back({MoveKind::kJet, dir});
+    return moves;
+  }
   for (int dir : {-1, 1}) {
     if (!Blocking(w, x + dir, y)) moves.push_back({MoveKind::kWalk, dir});
     if (Earth(w, x + dir, y)) moves.push_back({MoveKind::kDigSide, dir});
   }
   if (Earth(w, x, y + 1)) moves.push_back({MoveKind::kDigDown, 0});
+  // Up beside only once the cell above is open: before that the game digs the cell beside.
   for (int dir : {-1, 0, 1})
-    if (Earth(w, x + dir, y - 1)) moves.push_back({MoveKind::kDigUp, dir});
+    if (Earth(w, x + dir, y - 1) && (dir == 0 || !Blocking(w, x, y - 1)))
+      moves.push_back({MoveKind::kDigUp, dir});
   if (!Blocking(w, x, y - 1)) {
     // Straight up only at the exit: anywhere else a jump lands where it started.
     if (x == kExitColumn && y <= kExitRow) moves.push_back({MoveKind::kJump, 0});
     for (int dir : {-1, 1})
       if (Standable(w, x + dir, y - 1) || (!Blocking(w, x, y - 2) && Standable(w, x + dir, y - 2)))
         moves.push_back({MoveKind::kJump, dir});
+  }
+  // A step up through earth (the route's dig-step), in one move: its halves alone leave the
+  // miner under a cracked cell or the ledge's floor dug away.
+  for (int dir : {-1, 1}) {
+    const bool aboveOk = Earth(w, x, y - 1) || !Blocking(w, x, y - 1);
+    const bool sideOk = Earth(w, x + dir, y - 1);
+    if (aboveOk && sideOk && Blocking(w, x + dir, y)) moves.push_back({MoveKind::kClimb, dir});
   }
   if (Owns(w, 1) && w.bombCooldown < 1 && (!Owns(w, 4) || remotebomb::Count(w) < 8))
     moves.push_back({MoveKind::kBomb, 0});
@@ -164,6 +177,9 @@ bool MoveRunner::Over(const volcano& w) const {
     case MoveKind::kDigDown:
       return (p.cellY > startY_ && landed) || (p.actionActive == 0 && Blocking(w, targetX_, targetY_) &&
                                                !Earth(w, targetX_, targetY_));
+    case MoveKind::kClimb:
+      if (stage_ < 2) return false;
+      [[fallthrough]];
     case MoveKind::kJump:
       // Landed on the corner of the ledge, it walks on over: over once in the column beside.
       return jumpTick_ >= 0 && landed && (wasAirborne_ || ticks_ - jumpTick_ >= 3) &&
@@ -197,6 +213,8 @@ uint32_t MoveRunner::Keys(const volcano& w) {
       return botkey::kUp | botkey::kDig | side;
     case MoveKind::kJump:
       return JumpKeys(w);
+    case MoveKind::kClimb:
+      return ClimbKeys(w);
     case MoveKind::kBomb:
       return ticks_ == 0 ? botkey::kBomb : FollowPath(w);
     case MoveKind::kDetonate:
@@ -226,6 +244,23 @@ uint32_t MoveRunner::JumpKeys(const volcano& w) {
   const int ahead = p.cellX + move_.dir;
   const bool ledge = Standable(w, ahead, p.cellY) || (p.cellX != startX_);
   return botkey::kUp | (ledge ? Side(move_.dir) : 0u);
+}
+
+uint32_t MoveRunner::ClimbKeys(const volcano& w) {
+  const player& p = *w.player;
+  const int x = startX_, y = startY_, side = startX_ + move_.dir;
+  if (p.actionActive != 0 && stage_ < 2) return 0;  // a dig runs: the keys are not read
+  if (stage_ == 0) {
+    if (!Blocking(w, x, y - 1)) stage_ = 1;
+    else if (Earth(w, x, y - 1)) return botkey::kUp | botkey::kDig;
+    else stage_ = 2;  // rock: no step here
+  }
+  if (stage_ == 1) {
+    if (!Blocking(w, side, y - 1)) stage_ = 2;
+    else if (Earth(w, side, y - 1)) return botkey::kUp | botkey::kDig | Side(move_.dir);
+    else stage_ = 2;
+  }
+  return JumpKeys(w);
 }
 
 uint32_t MoveRunner::FollowPath(const volcano& w) {

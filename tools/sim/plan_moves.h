@@ -20,6 +20,7 @@ enum class MoveKind {
   kDetonate,    // the oldest remote bomb
   kTimeStop,    // the watch
   kJet,         // the jetpack, up (and sideways)
+  kClimb,       // a step up through earth: the cell above, the one above beside, then the jump
 };
 
 struct Move {
@@ -57,6 +58,7 @@ class MoveRunner {
   uint32_t Keys(const volcano& w);
   uint32_t FollowPath(const volcano& w);
   uint32_t JumpKeys(const volcano& w);
+  uint32_t ClimbKeys(const volcano& w);
 
   Move move_;
   bool active_ = false;
@@ -66,6 +68,7 @@ class MoveRunner {
   bool wasAirborne_ = false;
   bool released_ = false;
   int jumpTick_ = -1;  // the tick the jump was pressed
+  int stage_ = 0;      // of a climbing step: 0 dig above, 1 dig beside, 2 jump
   std::vector<CellPos> path_;
   size_t pathIndex_ = 1;
 };

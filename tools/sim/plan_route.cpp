@@ -1,6 +1,7 @@
 #include "tools/sim/plan_route.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "world/grains.h"
@@ -16,6 +17,13 @@ bool Blocking(const volcano& w, int x, int y) {
 }
 
 bool Standable(const volcano& w, int x, int y) { return !Blocking(w, x, y) && Blocking(w, x, y + 1); }
+
+int LavaAround(const volcano& w, int x, int y) {
+  int s = 0;
+  for (int sy = 4 * y; sy < 4 * y + 4; ++sy)
+    for (int sx = 4 * x; sx < 4 * x + 4; ++sx) s += w.lava(sx, sy);
+  return s;
+}
 
 int LavaIn(const volcano& w, int x, int y) {
   int s = 0;
@@ -33,6 +41,7 @@ using route::Blocking;
 constexpr int kW = geo::kCellsX;
 constexpr int kH = geo::kCellsY;
 constexpr int kLavaDeadly = 192;
+constexpr int kLavaPool = 48;  // lava in a cell that will run on
 constexpr int kIceDeadly = 24000;  // a cell this frozen will kill before the miner is through
 constexpr int kExitColumn = 16, kExitRow = 4;
 
@@ -43,7 +52,8 @@ int EnterCost(const volcano& w, const RouteCosts& k, int x, int y) {
   if (!Blocking(w, x, y)) return 0;
   if (x <= 0 || x >= kW - 1 || y <= 0 || y >= kH - 1) return kNoRoute;
   const dirt& c = w.Cell(x, y);
-  if (c.rock != 0) return Owns(w, 1) ? k.blast : kNoRoute;
+  // Without bombs yet, rock is still reckoned passable (at a price): the charge may come.
+  if (c.rock != 0) return Owns(w, 1) ? k.blast : k.blast * 4;
   if (c.solid == 0) return kNoRoute;  // grains: no dig clears them
   return c.unstable != 0 || c.fragile != 0 ? k.digLoose : k.dig;
 }
@@ -54,11 +64,13 @@ int Danger(const volcano& w, const RouteCosts& k, const std::vector<std::pair<in
   const int lava = route::LavaIn(w, x, y);
   if (lava > kLavaDeadly / 2) return kNoRoute;
   int extra = lava > 0 ? k.nearLava : 0;
-  for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}}) {
-    if (!Blocking(w, x + dx, y + dy) && route::LavaIn(w, x + dx, y + dy) > kLavaDeadly / 2) {
-      extra += k.nearLava;
-      break;
-    }
+  // Lava runs down and sideways: a wall between it and the miner's way must stay shut, and an
+  // open cell beside it will not stay dry for long.
+  const bool walled = Blocking(w, x, y);
+  for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{-1, -1},
+                        std::pair{1, -1}, std::pair{0, 1}}) {
+    if (Blocking(w, x + dx, y + dy) || route::LavaAround(w, x + dx, y + dy) <= kLavaPool) continue;
+    extra += dy > 0 ? k.nearLava : walled ? k.lavaWall : 4 * k.nearLava;
   }
   const int ice = w.Cell(x, y).ice;
   if (ice > kIceDeadly) return kNoRoute;
@@ -96,9 +108,14 @@ std::string RouteMap::LastRoute(int steps) const {
   std::string out;
   for (size_t i = nodes.size(); i-- > 0 && steps-- > 0;) {
     const int n = nodes[i], cell = n / statesPerCell_;
-    out += " " + std::to_string(cell % kW) + "," + std::to_string(cell / kW + topRow_) +
-           (statesPerCell_ > 1 ? "/" + std::to_string(n % statesPerCell_ / 3) : std::string()) + ":" +
-           std::to_string(best_[static_cast<size_t>(n)] - guessAt_[static_cast<size_t>(n)]);
+    char step[48];
+    if (statesPerCell_ == 12)
+      std::snprintf(step, sizeof step, " %d,%d/%d:%d", cell % kW, cell / kW + topRow_, n % statesPerCell_ / 3,
+                    best_[static_cast<size_t>(n)] - guessAt_[static_cast<size_t>(n)]);
+    else
+      std::snprintf(step, sizeof step, " %d,%d:%d", cell % kW, cell / kW + topRow_,
+                    best_[static_cast<size_t>(n)] - guessAt_[static_cast<size_t>(n)]);
+    out += step;
   }
   return out;
 }
@@ -114,7 +131,7 @@ void RouteMap::NoteCreatures(const volcano& w) {
   }
 }
 
-int RouteMap::FirstRise() const {
+int RouteMap::RouteFirstRise() const {
   // The second node of the route (the first is where the miner stands or lands).
   int second = -1, first = found_;
   while (first >= 0 && from_[static_cast<size_t>(first)] >= 0) {
@@ -122,7 +139,8 @@ int RouteMap::FirstRise() const {
     first = from_[static_cast<size_t>(first)];
   }
   if (second < 0) return 0;
-  const int rise = first / kW - second / kW;
+  auto row = [this](int node) { return node / statesPerCell_ / kW + topRow_; };
+  const int rise = row(first) - row(second);
   if (rise <= 0) return 0;
   // A dig-step costs a dig on top of its jump: a shaft with no ledge in reach.
   const int ticks = best_[static_cast<size_t>(second)] - guessAt_[static_cast<size_t>(second)] -
@@ -163,11 +181,14 @@ bool RouteMap::Pop(int& node, int& cost) {
 // A step straight back the way the last one came would make a ledge of a dead end: not taken.
 // Costs are kept as A* priorities (cost + rows left at the cheapest), so the search stops early.
 int RouteMap::Descend(const volcano& w, int row, int shaft) {
+  return Descend(w, w.player->cellX, w.player->cellY, row, shaft);
+}
+
+int RouteMap::Descend(const volcano& w, int x0, int y0, int row, int shaft) {
   constexpr int kStates = 4 * 3;
   const RouteCosts& k = costs_;
-  const player& p = *w.player;
-  if (p.cellY >= row) return 0;
-  const int top = std::max(0, p.cellY - 1), bottom = std::min(kH - 1, row);
+  if (y0 >= row) return 0;
+  const int top = std::max(0, y0 - 12), bottom = std::min(kH - 1, row);
   auto node = [top](int x, int y, int s, int d) { return (((y - top) * kW) + x) * kStates + s * 3 + d; };
   auto guess = [&](int y) { return (row - y) * (k.fall + k.climbBack); };
   Reset(kW * (bottom - top + 1) * kStates, kStates, top);
@@ -176,7 +197,7 @@ int RouteMap::Descend(const volcano& w, int row, int shaft) {
     guessAt_[static_cast<size_t>(n)] = guess(y);
     Push(n, c + guess(y), from);
   };
-  push(node(p.cellX, p.cellY, std::clamp(shaft, 0, 3), 0), p.cellY, 0, -1);
+  push(node(x0, y0, std::clamp(shaft, 0, 3), 0), y0, 0, -1);
   int n = 0, pri = 0;
   while (Pop(n, pri)) {
     const int state = n % kStates, cell = n / kStates, x = cell % kW, y = cell / kW + top;
@@ -208,65 +229,99 @@ int RouteMap::Descend(const volcano& w, int row, int shaft) {
       const int c = Add(Add(cost, Add(enter, 2 * k.walk)), enter < kNoRoute ? Danger(w, k, creatures_, nx, y) : 0);
       // The cell left behind is the ledge of the rows below, if it can be climbed out of.
       if (c < kNoRoute) push(node(nx, y, s <= 2 ? 0 : 3, side), y, c, n);
+      // Up onto a ledge beside, to go round what lies below (lava, rock).
+      for (int h = 1; h <= 2 && y - h >= top; ++h) {
+        if (Blocking(w, x, y - h)) break;
+        if (!route::Standable(w, nx, y - h)) continue;
+        const int up = Add(cost, Add(2 * (h == 1 ? k.jumpOne : k.jumpTwo), Danger(w, k, creatures_, nx, y - h)));
+        if (up < kNoRoute) push(node(nx, y - h, 0, 0), y - h, up, n);
+      }
     }
   }
   return kNoRoute;
 }
 
-int RouteMap::Climb(const volcano& w) {
+int RouteMap::Climb(const volcano& w) { return Climb(w, w.player->cellX, w.player->cellY); }
+int RouteMap::Climb(const volcano& w, int x, int y) { return Search(w, x, y, -1, 0); }
+int RouteMap::Reach(const volcano& w, int tx, int ty) {
+  return Search(w, w.player->cellX, w.player->cellY, tx, ty);
+}
+
+// States (x, y, d): d is the side of a dig-step that just dug the cell above where it began
+// (0 none, 1 right, 2 left). That cell was the floor of the ledge back the other way, so the
+// next step may not turn straight back onto it.
+int RouteMap::Search(const volcano& w, int x0, int y0, int tx, int ty) {
+  constexpr int kStates = 3;
   const RouteCosts& k = costs_;
-  const player& p = *w.player;
-  auto guess = [&](int y) { return std::max(0, y - kExitRow) * (k.jumpTwo / 2); };
-  Reset(kW * kH, 1, 0);
+  const bool exit = tx < 0;
+  const bool jet = Owns(w, 20);
+  const int goalRow = exit ? kExitRow : ty;
+  auto guess = [&](int y) { return std::max(0, y - goalRow) * (k.jumpTwo / 2); };
+  Reset(kW * kH * kStates, kStates, 0);
   NoteCreatures(w);
   firstRise_ = 3;
   // A miner in the air is counted from where he would land.
-  int x0 = p.cellX, y0 = p.cellY, start = 0;
-  while (y0 + 1 < kH && !Blocking(w, x0, y0 + 1) && start < 40 * k.fall) {
+  int start = 0;
+  while (y0 + 1 < kH && !Blocking(w, x0, y0 + 1) && start < 40 * k.fall && !(x0 == tx && y0 == ty)) {
     ++y0;
     start += k.fall;
   }
-  guessAt_[static_cast<size_t>(y0 * kW + x0)] = guess(y0);
-  Push(y0 * kW + x0, start + guess(y0), -1);
+  auto node = [](int x, int y, int d) { return (y * kW + x) * kStates + d; };
+  guessAt_[static_cast<size_t>(node(x0, y0, 0))] = guess(y0);
+  Push(node(x0, y0, 0), start + guess(y0), -1);
   int n = 0, pri = 0;
   while (Pop(n, pri)) {
-    const int x = n % kW, y = n / kW;
+    const int d = n % kStates, x = n / kStates % kW, y = n / kStates / kW;
     const int cost = pri - guess(y);
-    if (x == kExitColumn && y <= kExitRow) {
+    if (exit ? (x == kExitColumn && y <= kExitRow) : (x == tx && y == ty)) {
       Found(n, cost);
-      firstRise_ = FirstRise();
-      return cost + (y == kExitRow ? k.digLoose : 0);
+      firstRise_ = RouteFirstRise();
+      return cost + (exit && y == kExitRow ? k.digLoose : 0);
     }
-    auto reach = [&](int nx, int ny, int c) {
+    auto reach = [&](int nx, int ny, int nd, int c) {
       if (c >= kNoRoute) return;
-      guessAt_[static_cast<size_t>(ny * kW + nx)] = guess(ny);
-      Push(ny * kW + nx, c + guess(ny), n);
+      guessAt_[static_cast<size_t>(node(nx, ny, nd))] = guess(ny);
+      Push(node(nx, ny, nd), c + guess(ny), n);
     };
+    // Falls from (nx, ny) to the ground, the target row stopping it.
+    auto land = [&](int nx, int ny, int c) {
+      while (c < kNoRoute && ny + 1 < kH && !Blocking(w, nx, ny + 1) && !(nx == tx && ny == ty)) {
+        ++ny;
+        c = Add(c, Add(k.fall, Danger(w, k, creatures_, nx, ny)));
+      }
+      reach(nx, ny, 0, c);
+    };
+    // Dig down (away from the exit it only serves targets below).
+    if (!exit) {
+      const int enter = Blocking(w, x, y + 1) ? EnterCost(w, k, x, y + 1) : kNoRoute;
+      if (enter < kNoRoute) land(x, y + 1, Add(cost, Add(enter + k.fall, Danger(w, k, creatures_, x, y + 1))));
+    }
+    // With the jetpack: up through open cells, straight or slanting, without landing.
+    if (jet && !Blocking(w, x, y - 1)) {
+      reach(x, y - 1, 0, Add(cost, Add(k.jetRow, Danger(w, k, creatures_, x, y - 1))));
+      for (int dx : {-1, 1})
+        if (!Blocking(w, x + dx, y - 1) && !Blocking(w, x + dx, y))
+          reach(x + dx, y - 1, 0, Add(cost, Add(k.jetRow + k.walk / 2, Danger(w, k, creatures_, x + dx, y - 1))));
+    }
     for (int dx : {-1, 1}) {
       const int nx = x + dx;
+      const bool back = d == (dx > 0 ? 2 : 1);  // straight back onto the dug floor
       // Walk (digging the cell beside when it is earth), then fall to the ground.
       const int enter = EnterCost(w, k, nx, y);
-      if (enter < kNoRoute) {
-        int c = Add(cost, Add(enter, Add(k.walk, Danger(w, k, creatures_, nx, y))));
-        int ly = y;
-        while (c < kNoRoute && ly + 1 < kH && !Blocking(w, nx, ly + 1)) {
-          ++ly;
-          c = Add(c, Add(k.fall, Danger(w, k, creatures_, nx, ly)));
-        }
-        reach(nx, ly, c);
-      }
+      if (enter < kNoRoute) land(nx, y, Add(cost, Add(enter, Add(k.walk, Danger(w, k, creatures_, nx, y)))));
       // Jump one or two rows up onto the ledge beside.
       for (int h = 1; h <= 2; ++h) {
         if (Blocking(w, x, y - h)) break;
-        if (!route::Standable(w, nx, y - h)) continue;
-        reach(nx, y - h, Add(cost, Add(h == 1 ? k.jumpOne : k.jumpTwo, Danger(w, k, creatures_, nx, y - h))));
+        if (!route::Standable(w, nx, y - h) || (h == 1 && back)) continue;
+        reach(nx, y - h, 0, Add(cost, Add(h == 1 ? k.jumpOne : k.jumpTwo, Danger(w, k, creatures_, nx, y - h))));
       }
       // Dig the cell up beside (and the one above first, when it is earth), then jump there.
       const int above = Blocking(w, x, y - 1) ? EnterCost(w, k, x, y - 1) : 0;
       const int side = EnterCost(w, k, nx, y - 1);
-      if (above < kNoRoute && side > 0 && side < kNoRoute && Blocking(w, nx, y)) {
+      if (!back && above < kNoRoute && side > 0 && side < kNoRoute && Blocking(w, nx, y)) {
         const int up = above > 0 ? k.digUp + above : 0;
-        reach(nx, y - 1, Add(cost, Add(up + side + k.jumpOne, Danger(w, k, creatures_, nx, y - 1))));
+        reach(nx, y - 1, above > 0 ? (dx > 0 ? 1 : 2) : 0,
+              Add(cost, Add(up + side + k.jumpOne, Danger(w, k, creatures_, nx, y - 1))));
       }
     }
   }

@@ -12,7 +12,7 @@
 class volcano;
 
 struct RouteCosts {  // ticks
-  int walk = 16;       // one cell sideways
+  int walk = 20;       // one cell sideways
   int fall = 18;       // one row down (a fall from rest takes 25 ticks, longer ones less a row)
   int jumpOne = 40;    // up one row onto a ledge beside
   int jumpTwo = 48;    // up two rows onto a ledge beside
@@ -23,8 +23,10 @@ struct RouteCosts {  // ticks
   int digUp = 30;      // digging above the miner, where a cracked cell falls on him
   int blast = 320;     // rock, with bombs: drop, retreat, wait out the fuse, come back
   int nearLava = 60;   // a cell beside lava, which may run in
+  int lavaWall = 1500;  // opening a cell that holds lava back
   int icePerMille = 0;  // per 1/1000 of full ice in a cell (set while the ice spreads)
   int creature = 150;  // a cell next to an awake creature (a third of it two cells away)
+  int jetRow = 12;     // one row up on the jetpack
 };
 
 // One tick count for "no way".
@@ -34,15 +36,19 @@ class RouteMap {
  public:
   explicit RouteMap(RouteCosts costs = {}) : costs_(costs) {}
 
-  // Ticks until the miner is out through the exit at the top.
+  // Ticks until the miner (or one standing at x, y) is out through the exit at the top.
   int Climb(const volcano& w);
-  // Rows the way found by the last Climb rises at its first step (0 when it starts sideways,
-  // 3 when the miner must dig a ledge first): how deep a shaft he stands in.
-  int ClimbFirstRise() const { return firstRise_; }
-  // Ticks until the miner stands in row `row` or below, keeping his way back climbable, and
-  // back up the staircase he leaves to where he is now (Climb counts the rest of the way).
-  // `shaft` is ClimbFirstRise of the same world.
+  int Climb(const volcano& w, int x, int y);
+  // Ticks until the miner is in cell (tx, ty), any way: down, sideways or up.
+  int Reach(const volcano& w, int tx, int ty);
+  // Rows the way found by the last Climb or Reach rises at its first step (0 when it starts
+  // sideways or down, 3 when the miner must dig a ledge first): how deep a shaft he is in.
+  int FirstRise() const { return firstRise_; }
+  // Ticks until the miner (or one at x, y) stands in row `row` or below, keeping his way
+  // back climbable, and back up the staircase he leaves to where he is (Climb counts the rest
+  // of the way). `shaft` is FirstRise of the Climb from the same place.
   int Descend(const volcano& w, int row, int shaft);
+  int Descend(const volcano& w, int x, int y, int row, int shaft);
 
   const RouteCosts& Costs() const { return costs_; }
   // The cells of the last route found, from the miner on ("x,y" and the ticks to there).
@@ -58,7 +64,9 @@ class RouteMap {
   bool Pop(int& node, int& cost);
   void Found(int node, int cost);
   void NoteCreatures(const volcano& w);
-  int FirstRise() const;
+  int RouteFirstRise() const;
+  // The way over the grid from (x0, y0) to the exit (tx < 0) or to cell (tx, ty).
+  int Search(const volcano& w, int x0, int y0, int tx, int ty);
 
   RouteCosts costs_;
   std::vector<int> best_;
@@ -80,4 +88,6 @@ bool Blocking(const volcano& w, int x, int y);
 bool Standable(const volcano& w, int x, int y);
 // The lava measure of the cell (what burns the miner above 192).
 int LavaIn(const volcano& w, int x, int y);
+// All the lava of the cell's sixteen sub-cells.
+int LavaAround(const volcano& w, int x, int y);
 }  // namespace route

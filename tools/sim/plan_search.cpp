@@ -20,6 +20,7 @@ constexpr int kEscaped = 9;
 constexpr int kFuse = 249;            // a lit bomb's age at its blast
 constexpr int kDetonatedFuse = 8;
 constexpr int kBombReach = 4;         // bombs farther than this do not hold up the wait
+constexpr int kLavaWatch = 48;       // lava near the miner worth a longer look
 constexpr int kStuck = 60000;         // ticks reckoned for a goal without a route
 constexpr int64_t kEscapedValue = int64_t{1} << 50;
 constexpr int64_t kDeadValue = -(int64_t{1} << 50);
@@ -46,6 +47,19 @@ int OwnedItems(const volcano& w) {
   return n;
 }
 
+// The lava within two cells of the miner, the nearer the more.
+int LavaNear(const volcano& w) {
+  const player& p = *w.player;
+  int sum = 0;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      const int x = p.cellX + dx, y = p.cellY + dy;
+      if (x < 0 || x >= geo::kCellsX || y < 0 || y >= geo::kCellsY) continue;
+      sum += route::LavaAround(w, x, y) * (3 - std::max(std::abs(dx), std::abs(dy)));
+    }
+  return sum;
+}
+
 // Ticks to wait after a sequence so that a bomb near the miner has gone off.
 int TailTicks(const volcano& w, const PlanSettings& s) {
   const player& p = *w.player;
@@ -56,6 +70,8 @@ int TailTicks(const volcano& w, const PlanSettings& s) {
     if (o->kind == objkind::kLitBomb) ticks = std::max(ticks, kFuse - o->age + 4);
     if (o->kind == objkind::kDetonatedBomb) ticks = std::max(ticks, kDetonatedFuse - o->age + 4);
   }
+  // Lava near the miner runs on after the moves: watch it long enough to see where to.
+  if (LavaNear(w) > kLavaWatch) ticks = std::max(ticks, s.lavaTail);
   return std::min(ticks, s.maxTail);
 }
 
@@ -102,6 +118,40 @@ int CreatureThreat(const volcano& w, int weight) {
   return threat;
 }
 
+// Where the object lies whose blast gives the artifact of item n: the chest (15), the creature
+// of the cave (17); false when there is none.
+bool FindHolder(const volcano& w, int n, int& x, int& y) {
+  const int32_t kind = n == 15 ? objkind::kChest : n == 17 ? objkind::kCreature : -1;
+  for (int slot = 0, end = ObjectScanEnd(w); kind >= 0 && slot < end; ++slot) {
+    const obj* o = w.Object(slot);
+    if (o && o->kind == kind) {
+      x = o->cellX, y = o->cellY;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Where the artifact of item n lies: its object, or the cell it waits in; false when nowhere.
+bool FindArtifact(const volcano& w, int n, int& x, int& y) {
+  for (int slot = 0, end = ObjectScanEnd(w); slot < end; ++slot) {
+    const obj* o = w.Object(slot);
+    if (o && o->kind == objkind::kArtifact && o->param == n) {
+      x = o->cellX, y = o->cellY;
+      return true;
+    }
+  }
+  for (int cy = 0; cy < geo::kCellsY; ++cy)
+    for (int cx = 0; cx < geo::kCellsX; ++cx) {
+      const dirt& c = w.Cell(cx, cy);
+      if (c.item == cellitem::kArtifact && c.itemParam == n) {
+        x = cx, y = cy;
+        return true;
+      }
+    }
+  return false;
+}
+
 struct Root {
   int32_t score = 0;
   int items = 0;
@@ -137,7 +187,7 @@ struct Planner::Impl {
 Planner::Planner(const PlanSettings& settings) : impl_(new Impl), settings_(settings) {}
 Planner::~Planner() { delete impl_; }
 
-Move Planner::Choose(const volcano& live) {
+Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
   const auto started = std::chrono::steady_clock::now();
   Impl& m = *impl_;
   const PlanSettings& s = settings_;
@@ -145,25 +195,60 @@ Move Planner::Choose(const volcano& live) {
   const WorldSnapshot root(live);
   if (!m.scratch) m.scratch = root.Restore(m.keys);
   const Root start{live.score, OwnedItems(live)};
+  const bool turnedAtRoot = live.erupting != 0 || live.maxDepth >= s.goalRow;
 
+  // The item to fetch now, and what the run asks of the miner from where it lies.
+  // An artifact still held by what a blast must break (the chest, the cave's creature) makes
+  // that the target, and breaking it is worth half an item.
+  int target = -1, targetRest = 0;
+  bool holderTarget = false;
+  for (int n : s.items) {
+    int x = 0, y = 0;
+    if (n < 0 || n > 31 || live.items[static_cast<size_t>(n)] != 0) continue;
+    if (!FindArtifact(live, n, x, y)) {
+      if (!FindHolder(live, n, x, y)) continue;
+      holderTarget = true;
+    }
+    target = n;
+    targetRest = m.routes.Climb(live, x, y);
+    if (!turnedAtRoot)
+      targetRest = std::min(targetRest + m.routes.Descend(live, x, y, s.goalRow, m.routes.FirstRise()), kNoRoute);
+    break;
+  }
   // The value of the scratch world after `elapsed` ticks of moves (and `waited` more).
   auto evaluate = [&](int elapsed, int waited) -> int64_t {
     const volcano& w = *m.scratch;
     const int cause = w.player->endCause;
-    if (cause == kEscaped) return kEscapedValue - elapsed * kMilli + w.score;
+    const bool turned = w.erupting != 0 || w.maxDepth >= s.goalRow;
+    // Out before the goal row is as bad as dead: the run is over either way.
+    if (cause == kEscaped && turned) return kEscapedValue - elapsed * kMilli + w.score;
     if (cause != 0) return kDeadValue + (elapsed + waited) * kMilli;
     // Going down: the way to the goal row and back up to here, then up from here to the exit.
-    int remaining = m.routes.Climb(w);
-    const bool turned = w.erupting != 0 || w.maxDepth >= s.goalRow;
-    if (!turned)
-      remaining = std::min(remaining + m.routes.Descend(w, s.goalRow, m.routes.ClimbFirstRise()), kNoRoute);
-    if (remaining >= kNoRoute) remaining = kStuck;
+    // With an item to fetch first: the way to it, then all that from there.
+    int remaining = 0, tx = 0, ty = 0;
+    int64_t broken = 0;
+    if (holderTarget && w.items[static_cast<size_t>(target)] == 0 && FindHolder(w, target, tx, ty)) {
+      remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
+    } else if (target >= 0 && w.items[static_cast<size_t>(target)] == 0 && FindArtifact(w, target, tx, ty)) {
+      remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
+      if (holderTarget) broken = s.itemWeight / 2;
+    } else {
+      remaining = m.routes.Climb(w);
+      if (!turned)
+        remaining = std::min(remaining + m.routes.Descend(w, s.goalRow, m.routes.FirstRise()), kNoRoute);
+    }
+    // No way to the goal from here (lava across it, say): the way out at least, so the miner
+    // backs off and tries elsewhere; with none either, away from the lava near him.
+    if (remaining >= kNoRoute) remaining = kStuck + m.routes.Climb(w);
+    if (remaining >= kNoRoute) remaining = 2 * kStuck + LavaNear(w);
     remaining += CreatureThreat(w, s.enemyWeight);
     return -static_cast<int64_t>(elapsed) * s.hurry - static_cast<int64_t>(remaining) * kMilli +
            static_cast<int64_t>(w.score - start.score) * s.scoreWeight +
-           static_cast<int64_t>(OwnedItems(w) - start.items) * s.itemWeight;
+           static_cast<int64_t>(OwnedItems(w) - start.items) * s.itemWeight + broken;
   };
   auto wait = [&]() {
+    // In flight on the jetpack the next move keeps him up: a wait would only drop him.
+    if (m.scratch->items[20] != 0 && m.scratch->player->airborne != 0) return 0;
     const int ticks = TailTicks(*m.scratch, s);
     int waited = 0;
     while (waited < ticks && m.scratch->player->endCause == 0) {
@@ -183,7 +268,13 @@ Move Planner::Choose(const volcano& live) {
     for (const Node& parent : frontier) {
       const WorldSnapshot& from = parent.state ? *parent.state : root;
       from.RestoreInto(*m.scratch, m.keys);
-      const std::vector<Move> moves = CandidateMoves(*m.scratch);
+      std::vector<Move> moves = CandidateMoves(*m.scratch);
+      if (d == 1) {
+        std::vector<Move> allowed;
+        for (const Move& mv : moves)
+          if (std::find(banned.begin(), banned.end(), mv) == banned.end()) allowed.push_back(mv);
+        if (!allowed.empty()) moves = std::move(allowed);
+      }
       if (s.traceLeaves) {
         const player& p = *m.scratch->player;
         std::fprintf(stderr, "  from %d,%d sub %d,%d air %d action %d:", p.cellX, p.cellY, p.subX, p.subY,
@@ -208,12 +299,14 @@ Move Planner::Choose(const volcano& live) {
         if (ended || d == s.depth) {
           const int waited = ended ? 0 : wait();
           const int64_t end = evaluate(elapsed, waited);
-          const int64_t value = SequenceValue(end, d == 1 ? end : parent.firstValue);
+          int64_t value = SequenceValue(end, d == 1 ? end : parent.firstValue);
+          // Waiting first must be worth it: otherwise "wait, then act" ties with "act" for ever.
+          if (first.kind == MoveKind::kWait) value -= static_cast<int64_t>(s.waitCost) * kMilli;
           if (s.traceLeaves) {
             const player& p = *m.scratch->player;
             const int climb = m.routes.Climb(*m.scratch);
             const std::string up = m.routes.LastRoute(5);
-            const int down = m.routes.Descend(*m.scratch, s.goalRow, m.routes.ClimbFirstRise());
+            const int down = m.routes.Descend(*m.scratch, s.goalRow, m.routes.FirstRise());
             std::fprintf(stderr, "  leaf %s%s%s -> %d,%d end %d elapsed %d waited %d value %lld\n"
                          "    climb %d:%s\n    down %d:%s\n",
                          MoveName(first).c_str(), d > 1 ? " " : "", d > 1 ? MoveName(moves[i]).c_str() : "",

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/sim/plan_moves.h"
 #include "tools/sim/plan_route.h"
@@ -23,13 +24,18 @@ struct PlanSettings {
   int beam = 6;        // sequences kept at every depth
   int depth = 2;       // moves per sequence
   int tail = 24;       // ticks waited after every sequence
-  int maxTail = 280;   // longest wait, for a lit bomb's fuse
+  int maxTail = 280;
+  int lavaTail = 72;   // ticks waited with lava near the miner   // longest wait, for a lit bomb's fuse
   int goalRow = 129;   // the row that starts the iceruption; the way up begins there (or with the ice)
+  // Items to fetch first, in this order, each as soon as its artifact lies where it is known
+  // (in a cell or out of it); one whose artifact is nowhere yet waits its turn.
+  std::vector<int> items;
   // A tick spent counts this many thousandths of a tick of the way left: below 1000, so that
   // progress the route estimates reckon a little too cheap still beats standing still.
-  int hurry = 750;
+  int hurry = 500;
   int scoreWeight = 100;    // value of one point, in thousandths of a tick
   int itemWeight = 600000;  // value of one item, in thousandths of a tick
+  int waitCost = 24;        // ticks a sequence that starts by waiting must gain to be chosen
   int enemyWeight = 60;     // ticks reckoned per step an awake creature's way to the miner is under 6
   bool traceLeaves = false;  // every sequence tried and its value, on stderr
 };
@@ -48,7 +54,8 @@ class Planner {
 
   // The move to play next in the live world (with the globals as they stand now: the shared
   // generator and the replay buffer). Leaves the world and the globals as it found them.
-  Move Choose(const volcano& live);
+  // Moves in `banned` are not tried first (unless nothing else is left).
+  Move Choose(const volcano& live, const std::vector<Move>& banned = {});
 
   const PlanStats& Stats() const { return stats_; }
   // The value of the last choice, for the trace.

@@ -1,12 +1,16 @@
 // replay FILE: plays a replay file headless, as the game would, and prints the same end line
-// as the live run that recorded it; with --summary also the summary line of that run.
+// as the live run that recorded it; with --summary also the summary line of that run. With
+// --out FRAME.png it draws the last tick played; with --frames K as well, every K-th tick
+// into FRAME_TTTTTT.png, to watch a replay as pictures.
 #include <cstdio>
+#include <string>
 #include <memory>
 
 #include "files/replay_files.h"
 #include "platform/files.h"
 #include "screens/playback.h"
 #include "tools/sim/commands.h"
+#include "tools/sim/frame_capture.h"
 #include "tools/sim/run.h"
 #include "tools/sim/tally.h"
 #include "world/current.h"
@@ -33,6 +37,14 @@ int RunReplay(const SimArgs& args) {
   SoundCountingServices sounds;  // a playback reads no keys: this only counts
   w.services = &sounds;
   RunTally tally;
+  const std::string out = SimOption(args, "--out", "");
+  const long long frameEvery = SimIntOption(args, "--frames", 0);
+  const std::string stem = out.size() > 4 && out.substr(out.size() - 4) == ".png" ? out.substr(0, out.size() - 4) : out;
+  auto frameAt = [&](long long t) {
+    char name[32];
+    std::snprintf(name, sizeof name, "_%06lld.png", t);
+    return WriteWorldFrame(w, stem + name);
+  };
   long long endTick = 0;
   uint64_t endDigest = 0;
   int cause = 0, score = 0;
@@ -42,6 +54,7 @@ int RunReplay(const SimArgs& args) {
     TickWorld(w);
     TickTerrain(w);
     tally.AfterTick(w, sounds);
+    if (!out.empty() && frameEvery > 0 && t % frameEvery == 0 && !frameAt(t)) return 1;
     if (alive && w.player->endCause != 0) {
       endTick = t;
       cause = w.player->endCause;
@@ -54,12 +67,13 @@ int RunReplay(const SimArgs& args) {
     score = w.score;
     endDigest = WorldDigest(w);
   }
+  if (!out.empty() && !WriteWorldFrame(w, out)) return 1;
   if (SimHasFlag(args, "--summary")) PrintSummaryLine(tally.Result(w, sounds));
   std::printf("end tick %lld cause %d score %d digest %s\n", endTick != 0 ? endTick : ticks, cause,
               score, SimDigestHex(endDigest).c_str());
   return 0;
 }
 
-SimCommandRegistrar reg("replay", "FILE [--ticks T] [--summary]  play a replay file headless to its end", RunReplay);
+SimCommandRegistrar reg("replay", "FILE [--ticks T] [--summary] [--out FRAME.png [--frames K]]  play a replay file headless to its end", RunReplay);
 
 }  // namespace
