@@ -34,6 +34,7 @@ class PlanBot : public SimBot {
     ++tick_;
     uint32_t keys = 0;
     while (!runner_.Next(w, keys)) {
+      SteerAround(w);
       const Move m = planner_.Choose(w, Banned(w));
       Remember(w, m);
       runner_ = MoveRunner(m, w);
@@ -63,6 +64,34 @@ class PlanBot : public SimBot {
     std::fprintf(stderr, "\n");
   }
 
+  // On the way down the route estimates can hold the miner for ever above ground they price
+  // too high to cross (lava pools, rock): when no new depth comes for a long while, he makes
+  // for a cell well across the volcano and a few rows up, then tries again from there.
+  static constexpr long kStagnantTicks = 1500;
+  static constexpr long kDetourTicks = 1200;
+  void SteerAround(const volcano& w) {
+    const player& p = *w.player;
+    if (w.maxDepth > deepest_) {
+      deepest_ = w.maxDepth;
+      deepestTick_ = tick_;
+    }
+    if (planner_.HasDetour()) {
+      const CellPos d = planner_.Detour();
+      if ((std::abs(p.cellX - d.x) <= 1 && std::abs(p.cellY - d.y) <= 1) || tick_ - detourTick_ > kDetourTicks ||
+          w.erupting != 0) {
+        planner_.ClearDetour();
+        deepestTick_ = tick_;
+      }
+      return;
+    }
+    if (w.erupting != 0 || tick_ - deepestTick_ < kStagnantTicks) return;
+    const int x = p.cellX < geo::kCellsX / 2 ? p.cellX + 12 : p.cellX - 12;
+    const int y = std::max(p.cellY - 4, 8);
+    planner_.SetDetour(x, y);
+    detourTick_ = tick_;
+    if (trace_) std::fprintf(stderr, "plan t%ld detour to %d,%d\n", tick_, x, y);
+  }
+
   // A move chosen again and again in the same cell means the miner goes round in circles (the
   // route estimates cannot see everything a dig changes): after a few times it is not tried
   // first there for a while, so the next best gets its turn.
@@ -82,8 +111,10 @@ class PlanBot : public SimBot {
       if (c.x != p.cellX || c.y != p.cellY) continue;
       int n = 0;
       for (const Choice& o : recent_) n += o.x == c.x && o.y == c.y && o.move == c.move;
-      // Waiting may take a while (a fuse burns for 250 ticks), but not for ever.
-      const int repeats = c.move.kind == MoveKind::kWait ? kWaitRepeats : kRepeats;
+      // Waiting may take a while (a fuse burns for 250 ticks), but not for ever, and hardly
+      // at all with the ice coming up.
+      const int waits = w.erupting != 0 ? kRepeats : kWaitRepeats;
+      const int repeats = c.move.kind == MoveKind::kWait ? waits : kRepeats;
       if (n >= repeats && std::find(banned.begin(), banned.end(), c.move) == banned.end())
         banned.push_back(c.move);
     }
@@ -99,6 +130,9 @@ class PlanBot : public SimBot {
   std::vector<Choice> recent_;
   bool trace_;
   long tick_ = 0;
+  int deepest_ = 0;
+  long deepestTick_ = 0;
+  long detourTick_ = 0;
   const volcano* last_ = nullptr;
 };
 

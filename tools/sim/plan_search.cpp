@@ -227,7 +227,9 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
     // With an item to fetch first: the way to it, then all that from there.
     int remaining = 0, tx = 0, ty = 0;
     int64_t broken = 0;
-    if (holderTarget && w.items[static_cast<size_t>(target)] == 0 && FindHolder(w, target, tx, ty)) {
+    if (hasDetour_) {
+      remaining = std::min(m.routes.Reach(w, detour_.x, detour_.y), kNoRoute);
+    } else if (holderTarget && w.items[static_cast<size_t>(target)] == 0 && FindHolder(w, target, tx, ty)) {
       remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
     } else if (target >= 0 && w.items[static_cast<size_t>(target)] == 0 && FindArtifact(w, target, tx, ty)) {
       remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
@@ -307,6 +309,19 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
             const int climb = m.routes.Climb(*m.scratch);
             const std::string up = m.routes.LastRoute(5);
             const int down = m.routes.Descend(*m.scratch, s.goalRow, m.routes.FirstRise());
+            for (int gy = p.cellY - 3; gy <= p.cellY + 2; ++gy) {
+              std::fprintf(stderr, "    |");
+              for (int gx = p.cellX - 3; gx <= p.cellX + 3; ++gx) {
+                char c = '?';
+                if (gx >= 0 && gx < geo::kCellsX && gy >= 0 && gy < geo::kCellsY) {
+                  const dirt& cell = m.scratch->Cell(gx, gy);
+                  c = cell.rock ? 'R' : cell.solid ? (cell.unstable ? 'u' : '#') : route::LavaIn(*m.scratch, gx, gy) > 0 ? 'L' : '.';
+                  if (gx == p.cellX && gy == p.cellY) c = '@';
+                }
+                std::fputc(c, stderr);
+              }
+              std::fprintf(stderr, "|\n");
+            }
             std::fprintf(stderr, "  leaf %s%s%s -> %d,%d end %d elapsed %d waited %d value %lld\n"
                          "    climb %d:%s\n    down %d:%s\n",
                          MoveName(first).c_str(), d > 1 ? " " : "", d > 1 ? MoveName(moves[i]).c_str() : "",

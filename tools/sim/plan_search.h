@@ -57,6 +57,13 @@ class Planner {
   // Moves in `banned` are not tried first (unless nothing else is left).
   Move Choose(const volcano& live, const std::vector<Move>& banned = {});
 
+  // A cell to make for first, before the run's goal (a way round ground the goal's route
+  // estimates keep the miner circling in); none after ClearDetour.
+  void SetDetour(int x, int y) { detour_ = {x, y}; hasDetour_ = true; }
+  void ClearDetour() { hasDetour_ = false; }
+  bool HasDetour() const { return hasDetour_; }
+  CellPos Detour() const { return detour_; }
+
   const PlanStats& Stats() const { return stats_; }
   // The value of the last choice, for the trace.
   int64_t LastValue() const { return lastValue_; }
@@ -67,4 +74,6 @@ class Planner {
   PlanSettings settings_;
   PlanStats stats_;
   int64_t lastValue_ = 0;
+  CellPos detour_;
+  bool hasDetour_ = false;
 };
