@@ -108,7 +108,7 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
       {"beam", &s.beam},          {"depth", &s.depth},           {"tail", &s.tail},
       {"goal-row", &s.goalRow},   {"score-weight", &s.scoreWeight},
       {"item-weight", &s.itemWeight}, {"hurry", &s.hurry}, {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost},
-      {"leave", &s.challenge.leaveAt},
+      {"leave", &s.challenge.leaveAt}, {"lava-weight", &s.challenge.lava},
   };
   std::stringstream words(arg);
   std::string word;

@@ -48,6 +48,19 @@ RouteCosts BoldCosts() {
   return costs;
 }
 
+// Ticks of danger from lava at the miner: in his cell, or pooled beside or above it, where
+// it runs in after the look-ahead has stopped looking.
+int LavaThreat(const volcano& w, int weight) {
+  constexpr int kPool = 48;
+  const int x = w.player->cellX, y = w.player->cellY;
+  int threat = route::LavaIn(w, x, y) > 0 ? 2 * weight : 0;
+  for (int dy = -1; dy <= 0; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if ((dx != 0 || dy != 0) && !route::Blocking(w, x + dx, y + dy) && route::LavaAround(w, x + dx, y + dy) > kPool)
+        threat += weight;
+  return threat;
+}
+
 }  // namespace
 
 namespace challenge {
@@ -154,7 +167,7 @@ int64_t ChallengeAim::Value(const volcano& w, int elapsed, int waited, int hurry
       value += static_cast<int64_t>(std::clamp(g.progress, 0, g.amount)) * weights_.progress * kMilli / g.amount;
   }
   const int remaining = std::min(TicksToAim(w), weights_.farthest);
-  value -= static_cast<int64_t>(remaining + danger) * kMilli;
+  value -= static_cast<int64_t>(remaining + danger + LavaThreat(w, weights_.lava)) * kMilli;
   value -= static_cast<int64_t>(elapsed) * hurry;
   value += static_cast<int64_t>(w.score - rootScore_) * 100;
   return value;

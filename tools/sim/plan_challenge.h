@@ -16,6 +16,7 @@ struct mastergoal;
 struct ChallengeWeights {  // ticks
   int goal = 100000;      // a goal completed: more than any way to the next one
   int progress = 10000;   // the whole count of a goal, before it completes
+  int lava = 400;         // lava in the miner's cell (twice) or pooled in an open cell beside or above
   int farthest = 60000;   // a target farther than this (or out of reach) counts as this far
   int leaveAt = 100;      // the goal index from which the miner heads for the exit
 };
