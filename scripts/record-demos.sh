@@ -23,7 +23,7 @@ records=(
   "demo_02.dat normal 3 20000 dig"
   "demo_03.dat normal 5 20000 dig"
   "demo_04.dat normal 11 20000 dig"
-  "demo_05.dat challenge 1 20000 dig"
+  "demo_05.dat challenge 44 22200 plan:challenge"
 )
 
 wanted() {  # true when no names were given, or this one was
