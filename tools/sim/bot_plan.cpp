@@ -5,9 +5,11 @@
 //   --bot plan                      down to the iceruption and out through the exit
 //   --bot plan:escape,beam=8,depth=3,tail=32
 //   --bot plan:items=1+11           fetching the explosive charge and the sacred icon on the way
+//   --bot plan:challenge,leave=12   the challenge's goals, then out from goal 12 on
 //
 // Options: beam (sequences kept per depth), depth (moves per sequence), tail (ticks waited
-// after each), hurry, wait-cost, goal-row, score-weight, item-weight, enemy-weight. A progress line goes to
+// after each), hurry, wait-cost, goal-row, score-weight, item-weight, enemy-weight, leave
+// (the goal index from which a challenge run heads for the exit). A progress line goes to
 // stderr every 1,000 ticks (with trace=1, every move).
 #include <algorithm>
 #include <chrono>
@@ -60,6 +62,7 @@ class PlanBot : public SimBot {
       const volcano& w = *last_;
       std::fprintf(stderr, " cell %d,%d depth %d score %d strength %d%s", w.player->cellX,
                    w.player->cellY, w.maxDepth, w.score, w.strength, w.erupting ? " erupting" : "");
+      if (w.currentGoal) std::fprintf(stderr, " goal %d (%d of %d)", w.goalIndex, w.currentGoal->progress, w.currentGoal->amount);
     }
     std::fprintf(stderr, "\n");
   }
@@ -142,6 +145,7 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
       {"beam", &s.beam},          {"depth", &s.depth},           {"tail", &s.tail}, {"lava-tail", &s.lavaTail},
       {"goal-row", &s.goalRow},   {"score-weight", &s.scoreWeight},
       {"item-weight", &s.itemWeight}, {"hurry", &s.hurry}, {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost},
+      {"leave", &s.challenge.leaveAt}, {"lava-weight", &s.challenge.lava},
   };
   std::stringstream words(arg);
   std::string word;
@@ -149,11 +153,11 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
     if (word.empty()) continue;
     const size_t eq = word.find('=');
     if (eq == std::string::npos) {
-      if (word == "escape") {
-        s.goal = PlanGoal::kEscape;
+      if (word == "escape" || word == "challenge") {
+        s.goal = word == "escape" ? PlanGoal::kEscape : PlanGoal::kChallenge;
         continue;
       }
-      std::fprintf(stderr, "magmorra-sim: plan goal is escape, not '%s'\n", word.c_str());
+      std::fprintf(stderr, "magmorra-sim: plan goal is escape or challenge, not '%s'\n", word.c_str());
       return false;
     }
     const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
@@ -194,7 +198,7 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
   return true;
 }
 
-SimBotRegistrar planBot("plan", "looks ahead on world snapshots (plan:escape,beam=N,depth=N,tail=N)",
+SimBotRegistrar planBot("plan", "looks ahead on world snapshots (plan:escape|challenge,beam=N,depth=N,tail=N)",
                         [](const std::string& arg, uint32_t) -> std::unique_ptr<SimBot> {
                           PlanSettings settings;
                           bool trace = false;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tools/sim/bots.h"
@@ -215,9 +216,12 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
       targetRest = std::min(targetRest + m.routes.Descend(live, x, y, s.goalRow, m.routes.FirstRise()), kNoRoute);
     break;
   }
+  std::optional<ChallengeAim> challenge;
+  if (s.goal == PlanGoal::kChallenge) challenge.emplace(live, s.challenge);
   // The value of the scratch world after `elapsed` ticks of moves (and `waited` more).
   auto evaluate = [&](int elapsed, int waited) -> int64_t {
     const volcano& w = *m.scratch;
+    if (challenge) return challenge->Value(w, elapsed, waited, s.hurry, CreatureThreat(w, s.enemyWeight));
     const int cause = w.player->endCause;
     const bool turned = w.erupting != 0 || w.maxDepth >= s.goalRow;
     // Out before the goal row is as bad as dead: the run is over either way.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/plan_challenge.h"
 #include "tools/sim/plan_moves.h"
 #include "tools/sim/plan_route.h"
 
@@ -17,6 +18,7 @@ class volcano;
 // What the run is for.
 enum class PlanGoal {
   kEscape,  // down to the goal row (129 starts the iceruption), then up and out through the exit
+  kChallenge,  // the challenge's goals one after another (tools/sim/plan_challenge.h)
 };
 
 struct PlanSettings {
@@ -37,6 +39,7 @@ struct PlanSettings {
   int itemWeight = 600000;  // value of one item, in thousandths of a tick
   int waitCost = 24;        // ticks a sequence that starts by waiting must gain to be chosen
   int enemyWeight = 60;     // ticks reckoned per step an awake creature's way to the miner is under 6
+  ChallengeWeights challenge;  // for kChallenge
   bool traceLeaves = false;  // every sequence tried and its value, on stderr
 };
 
