@@ -17,12 +17,12 @@ trap 'rm -rf "$tmp"' EXIT
 # name  kind  seed  ticks  bot[:options]   (demo_05 plays the challenge: its name alone
 # selects the kind; a run that ends sooner stops being recorded at its end)
 records=(
-  "REPLMAIN.dat normal 7 20000 plan"
-  "demo_00.dat normal 8 20000 plan"
-  "demo_01.dat normal 9 20000 plan"
-  "demo_02.dat normal 1 20000 plan"
-  "demo_03.dat normal 6 20000 plan"
-  "demo_04.dat normal 11 20000 plan"
+  "REPLMAIN.dat normal 22 20000 plan:hurry=1000"
+  "demo_00.dat normal 8 20000 plan:hurry=800"
+  "demo_01.dat normal 13 20000 plan"
+  "demo_02.dat normal 14 20000 plan:hurry=800"
+  "demo_03.dat normal 13 20000 plan:hurry=800"
+  "demo_04.dat normal 19 20000 plan:hurry=1000"
   "demo_05.dat challenge 44 22200 plan:challenge"
 )
 

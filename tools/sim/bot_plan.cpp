@@ -29,7 +29,8 @@ namespace {
 
 class PlanBot : public SimBot {
  public:
-  PlanBot(const PlanSettings& settings, bool trace) : planner_(settings), trace_(trace) {}
+  PlanBot(const PlanSettings& settings, bool trace)
+      : planner_(settings), trace_(trace), escaping_(settings.goal == PlanGoal::kEscape) {}
   ~PlanBot() override { Report(true); }
 
   uint32_t Keys(const volcano& w) override {
@@ -69,7 +70,8 @@ class PlanBot : public SimBot {
 
   // On the way down the route estimates can hold the miner for ever above ground they price
   // too high to cross (lava pools, rock): when no new depth comes for a long while, he makes
-  // for a cell well across the volcano and a few rows up, then tries again from there.
+  // for a cell well across the volcano and a few rows up, then tries again from there. (The
+  // challenge keeps to its goals: no detours there.)
   static constexpr long kStagnantTicks = 1500;
   static constexpr long kDetourTicks = 1200;
   void SteerAround(const volcano& w) {
@@ -87,7 +89,7 @@ class PlanBot : public SimBot {
       }
       return;
     }
-    if (w.erupting != 0 || tick_ - deepestTick_ < kStagnantTicks) return;
+    if (!escaping_ || w.erupting != 0 || tick_ - deepestTick_ < kStagnantTicks) return;
     const int x = p.cellX < geo::kCellsX / 2 ? p.cellX + 12 : p.cellX - 12;
     const int y = std::max(p.cellY - 4, 8);
     planner_.SetDetour(x, y);
@@ -106,6 +108,7 @@ class PlanBot : public SimBot {
   static constexpr long kMemoryTicks = 1500;
   static constexpr int kRepeats = 3;
   static constexpr int kWaitRepeats = 24;
+  static constexpr int kNeverBanned = 1 << 30;  // the challenge: walled in, waiting is all there is
 
   std::vector<Move> Banned(const volcano& w) const {
     std::vector<Move> banned;
@@ -116,7 +119,7 @@ class PlanBot : public SimBot {
       for (const Choice& o : recent_) n += o.x == c.x && o.y == c.y && o.move == c.move;
       // Waiting may take a while (a fuse burns for 250 ticks), but not for ever, and hardly
       // at all with the ice coming up.
-      const int waits = w.erupting != 0 ? kRepeats : kWaitRepeats;
+      const int waits = !escaping_ ? kNeverBanned : w.erupting != 0 ? kRepeats : kWaitRepeats;
       const int repeats = c.move.kind == MoveKind::kWait ? waits : kRepeats;
       if (n >= repeats && std::find(banned.begin(), banned.end(), c.move) == banned.end())
         banned.push_back(c.move);
@@ -132,6 +135,7 @@ class PlanBot : public SimBot {
   MoveRunner runner_;
   std::vector<Choice> recent_;
   bool trace_;
+  bool escaping_;
   long tick_ = 0;
   int deepest_ = 0;
   long deepestTick_ = 0;

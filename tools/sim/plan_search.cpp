@@ -72,7 +72,8 @@ int TailTicks(const volcano& w, const PlanSettings& s) {
     if (o->kind == objkind::kDetonatedBomb) ticks = std::max(ticks, kDetonatedFuse - o->age + 4);
   }
   // Lava near the miner runs on after the moves: watch it long enough to see where to.
-  if (LavaNear(w) > kLavaWatch) ticks = std::max(ticks, s.lavaTail);
+  // (The challenge, timed, does not stop to look.)
+  if (s.goal == PlanGoal::kEscape && LavaNear(w) > kLavaWatch) ticks = std::max(ticks, s.lavaTail);
   return std::min(ticks, s.maxTail);
 }
 

@@ -26,8 +26,8 @@ struct PlanSettings {
   int beam = 6;        // sequences kept at every depth
   int depth = 2;       // moves per sequence
   int tail = 24;       // ticks waited after every sequence
-  int maxTail = 280;
-  int lavaTail = 72;   // ticks waited with lava near the miner   // longest wait, for a lit bomb's fuse
+  int maxTail = 280;   // longest wait, for a lit bomb's fuse
+  int lavaTail = 72;   // ticks waited with lava near the miner (on the way to the exit)
   int goalRow = 129;   // the row that starts the iceruption; the way up begins there (or with the ice)
   // Items to fetch first, in this order, each as soon as its artifact lies where it is known
   // (in a cell or out of it); one whose artifact is nowhere yet waits its turn.
