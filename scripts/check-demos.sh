@@ -7,7 +7,10 @@ sim="$1"
 ends="$(dirname "$0")/../tools/assetgen/data/replay_ends.txt"
 status=0
 while read -r name pinned; do
-  played="$("$sim" replay "incbin::$name" | grep '^end ')"
+  # To the pinned tick: a recording cut short of the run's end stops there, as it was recorded
+  # (played on, its masks would start over from the first).
+  read -r _ _ tick _ <<<"$pinned"
+  played="$("$sim" replay "incbin::$name" --ticks "$tick" | grep '^end ')"
   if [ "$played" != "$pinned" ]; then
     echo "$name plays to '$played', pinned '$pinned': run scripts/record-demos.sh"
     status=1

@@ -17,13 +17,13 @@ trap 'rm -rf "$tmp"' EXIT
 # name  kind  seed  ticks  bot[:options]   (demo_05 plays the challenge: its name alone
 # selects the kind; a run that ends sooner stops being recorded at its end)
 records=(
-  "REPLMAIN.dat normal 7 20000 plan"
-  "demo_00.dat normal 8 20000 plan"
-  "demo_01.dat normal 9 20000 plan"
-  "demo_02.dat normal 1 20000 plan"
-  "demo_03.dat normal 6 20000 plan"
-  "demo_04.dat normal 11 20000 plan"
-  "demo_05.dat challenge 1 20000 dig"
+  "REPLMAIN.dat normal 22 20000 plan:hurry=1000"
+  "demo_00.dat normal 8 20000 plan:hurry=800"
+  "demo_01.dat normal 13 20000 plan"
+  "demo_02.dat normal 14 20000 plan:hurry=800"
+  "demo_03.dat normal 13 20000 plan:hurry=800"
+  "demo_04.dat normal 19 20000 plan:hurry=1000"
+  "demo_05.dat challenge 44 22200 plan:challenge"
 )
 
 wanted() {  # true when no names were given, or this one was
@@ -41,9 +41,6 @@ for r in "${records[@]}"; do
   end="$(cd "$tmp" && "$sim" run --seed "$seed" --kind "$kind" --bot "$bot" --ticks "$ticks" \
            --every 100000000 --save-replay "$name" --short-plain | grep '^end ')"
   cp "$tmp/$name" "$data/$name"
-  # A run cut at its tick count plays on, as the game plays it, with the recorded keys from
-  # the start again: pin where that playback ends (a normal run's, so the file's own path does).
-  if [[ "$end" == *" cause 0 "* ]]; then end="$("$sim" replay "$data/$name" | grep '^end ')"; fi
   # The pinned ends keep the order of the table.
   {
     for o in "${records[@]}"; do

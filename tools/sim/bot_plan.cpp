@@ -5,9 +5,11 @@
 //   --bot plan                      down to the iceruption and out through the exit
 //   --bot plan:escape,beam=8,depth=3,tail=32
 //   --bot plan:items=1+11           fetching the explosive charge and the sacred icon on the way
+//   --bot plan:challenge,leave=12   the challenge's goals, then out from goal 12 on
 //
 // Options: beam (sequences kept per depth), depth (moves per sequence), tail (ticks waited
-// after each), hurry, wait-cost, goal-row, score-weight, item-weight, enemy-weight. A progress line goes to
+// after each), hurry, wait-cost, goal-row, score-weight, item-weight, enemy-weight, leave
+// (the goal index from which a challenge run heads for the exit). A progress line goes to
 // stderr every 1,000 ticks (with trace=1, every move).
 #include <algorithm>
 #include <chrono>
@@ -27,13 +29,15 @@ namespace {
 
 class PlanBot : public SimBot {
  public:
-  PlanBot(const PlanSettings& settings, bool trace) : planner_(settings), trace_(trace) {}
+  PlanBot(const PlanSettings& settings, bool trace)
+      : planner_(settings), trace_(trace), escaping_(settings.goal == PlanGoal::kEscape) {}
   ~PlanBot() override { Report(true); }
 
   uint32_t Keys(const volcano& w) override {
     ++tick_;
     uint32_t keys = 0;
     while (!runner_.Next(w, keys)) {
+      SteerAround(w);
       const Move m = planner_.Choose(w, Banned(w));
       Remember(w, m);
       runner_ = MoveRunner(m, w);
@@ -59,8 +63,38 @@ class PlanBot : public SimBot {
       const volcano& w = *last_;
       std::fprintf(stderr, " cell %d,%d depth %d score %d strength %d%s", w.player->cellX,
                    w.player->cellY, w.maxDepth, w.score, w.strength, w.erupting ? " erupting" : "");
+      if (w.currentGoal) std::fprintf(stderr, " goal %d (%d of %d)", w.goalIndex, w.currentGoal->progress, w.currentGoal->amount);
     }
     std::fprintf(stderr, "\n");
+  }
+
+  // On the way down the route estimates can hold the miner for ever above ground they price
+  // too high to cross (lava pools, rock): when no new depth comes for a long while, he makes
+  // for a cell well across the volcano and a few rows up, then tries again from there. (The
+  // challenge keeps to its goals: no detours there.)
+  static constexpr long kStagnantTicks = 1500;
+  static constexpr long kDetourTicks = 1200;
+  void SteerAround(const volcano& w) {
+    const player& p = *w.player;
+    if (w.maxDepth > deepest_) {
+      deepest_ = w.maxDepth;
+      deepestTick_ = tick_;
+    }
+    if (planner_.HasDetour()) {
+      const CellPos d = planner_.Detour();
+      if ((std::abs(p.cellX - d.x) <= 1 && std::abs(p.cellY - d.y) <= 1) || tick_ - detourTick_ > kDetourTicks ||
+          w.erupting != 0) {
+        planner_.ClearDetour();
+        deepestTick_ = tick_;
+      }
+      return;
+    }
+    if (!escaping_ || w.erupting != 0 || tick_ - deepestTick_ < kStagnantTicks) return;
+    const int x = p.cellX < geo::kCellsX / 2 ? p.cellX + 12 : p.cellX - 12;
+    const int y = std::max(p.cellY - 4, 8);
+    planner_.SetDetour(x, y);
+    detourTick_ = tick_;
+    if (trace_) std::fprintf(stderr, "plan t%ld detour to %d,%d\n", tick_, x, y);
   }
 
   // A move chosen again and again in the same cell means the miner goes round in circles (the
@@ -74,6 +108,7 @@ class PlanBot : public SimBot {
   static constexpr long kMemoryTicks = 1500;
   static constexpr int kRepeats = 3;
   static constexpr int kWaitRepeats = 24;
+  static constexpr int kNeverBanned = 1 << 30;  // the challenge: walled in, waiting is all there is
 
   std::vector<Move> Banned(const volcano& w) const {
     std::vector<Move> banned;
@@ -82,8 +117,10 @@ class PlanBot : public SimBot {
       if (c.x != p.cellX || c.y != p.cellY) continue;
       int n = 0;
       for (const Choice& o : recent_) n += o.x == c.x && o.y == c.y && o.move == c.move;
-      // Waiting may take a while (a fuse burns for 250 ticks), but not for ever.
-      const int repeats = c.move.kind == MoveKind::kWait ? kWaitRepeats : kRepeats;
+      // Waiting may take a while (a fuse burns for 250 ticks), but not for ever, and hardly
+      // at all with the ice coming up.
+      const int waits = !escaping_ ? kNeverBanned : w.erupting != 0 ? kRepeats : kWaitRepeats;
+      const int repeats = c.move.kind == MoveKind::kWait ? waits : kRepeats;
       if (n >= repeats && std::find(banned.begin(), banned.end(), c.move) == banned.end())
         banned.push_back(c.move);
     }
@@ -98,7 +135,11 @@ class PlanBot : public SimBot {
   MoveRunner runner_;
   std::vector<Choice> recent_;
   bool trace_;
+  bool escaping_;
   long tick_ = 0;
+  int deepest_ = 0;
+  long deepestTick_ = 0;
+  long detourTick_ = 0;
   const volcano* last_ = nullptr;
 };
 
@@ -108,6 +149,7 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
       {"beam", &s.beam},          {"depth", &s.depth},           {"tail", &s.tail}, {"lava-tail", &s.lavaTail},
       {"goal-row", &s.goalRow},   {"score-weight", &s.scoreWeight},
       {"item-weight", &s.itemWeight}, {"hurry", &s.hurry}, {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost},
+      {"leave", &s.challenge.leaveAt}, {"lava-weight", &s.challenge.lava},
   };
   std::stringstream words(arg);
   std::string word;
@@ -115,11 +157,11 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
     if (word.empty()) continue;
     const size_t eq = word.find('=');
     if (eq == std::string::npos) {
-      if (word == "escape") {
-        s.goal = PlanGoal::kEscape;
+      if (word == "escape" || word == "challenge") {
+        s.goal = word == "escape" ? PlanGoal::kEscape : PlanGoal::kChallenge;
         continue;
       }
-      std::fprintf(stderr, "magmorra-sim: plan goal is escape, not '%s'\n", word.c_str());
+      std::fprintf(stderr, "magmorra-sim: plan goal is escape or challenge, not '%s'\n", word.c_str());
       return false;
     }
     const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
@@ -160,7 +202,7 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
   return true;
 }
 
-SimBotRegistrar planBot("plan", "looks ahead on world snapshots (plan:escape,beam=N,depth=N,tail=N)",
+SimBotRegistrar planBot("plan", "looks ahead on world snapshots (plan:escape|challenge,beam=N,depth=N,tail=N)",
                         [](const std::string& arg, uint32_t) -> std::unique_ptr<SimBot> {
                           PlanSettings settings;
                           bool trace = false;

@@ -44,6 +44,7 @@ constexpr int kLavaDeadly = 192;
 constexpr int kLavaPool = 48;  // lava in a cell that will run on
 constexpr int kIceDeadly = 24000;  // a cell this frozen will kill before the miner is through
 constexpr int kExitColumn = 16, kExitRow = 4;
+constexpr int kPathMemory = 12;  // steps of a route looked back on for cells it opened
 
 bool Owns(const volcano& w, int n) { return w.items[static_cast<size_t>(n)] != 0; }
 
@@ -283,6 +284,22 @@ int RouteMap::Search(const volcano& w, int x0, int y0, int tx, int ty) {
       guessAt_[static_cast<size_t>(node(nx, ny, nd))] = guess(ny);
       Push(node(nx, ny, nd), c + guess(ny), n);
     };
+    // Whether the way to this node has opened cell (fx, fy): passed through it, or dug or
+    // jumped through it on a step up. Such a cell is no floor for a ledge any more, whatever
+    // the grid still says.
+    auto opened = [&](int fx, int fy) {
+      int cur = n;
+      for (int steps = 0; cur >= 0 && steps < kPathMemory; ++steps) {
+        const int cx = cur / kStates % kW, cy = cur / kStates / kW;
+        if (cx == fx && cy == fy) return true;
+        const int prev = from_[static_cast<size_t>(cur)];
+        if (prev < 0) break;
+        const int px = prev / kStates % kW, py = prev / kStates / kW;
+        if (cy < py && fx == px && fy >= cy && fy < py) return true;
+        cur = prev;
+      }
+      return false;
+    };
     // Falls from (nx, ny) to the ground, the target row stopping it.
     auto land = [&](int nx, int ny, int c) {
       while (c < kNoRoute && ny + 1 < kH && !Blocking(w, nx, ny + 1) && !(nx == tx && ny == ty)) {
@@ -312,13 +329,13 @@ int RouteMap::Search(const volcano& w, int x0, int y0, int tx, int ty) {
       // Jump one or two rows up onto the ledge beside.
       for (int h = 1; h <= 2; ++h) {
         if (Blocking(w, x, y - h)) break;
-        if (!route::Standable(w, nx, y - h) || (h == 1 && back)) continue;
+        if (!route::Standable(w, nx, y - h) || (h == 1 && back) || opened(nx, y - h + 1)) continue;
         reach(nx, y - h, 0, Add(cost, Add(h == 1 ? k.jumpOne : k.jumpTwo, Danger(w, k, creatures_, nx, y - h))));
       }
       // Dig the cell up beside (and the one above first, when it is earth), then jump there.
       const int above = Blocking(w, x, y - 1) ? EnterCost(w, k, x, y - 1) : 0;
       const int side = EnterCost(w, k, nx, y - 1);
-      if (!back && above < kNoRoute && side > 0 && side < kNoRoute && Blocking(w, nx, y)) {
+      if (!back && above < kNoRoute && side > 0 && side < kNoRoute && Blocking(w, nx, y) && !opened(nx, y)) {
         const int up = above > 0 ? k.digUp + above : 0;
         reach(nx, y - 1, above > 0 ? (dx > 0 ? 1 : 2) : 0,
               Add(cost, Add(up + side + k.jumpOne, Danger(w, k, creatures_, nx, y - 1))));

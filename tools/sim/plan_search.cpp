@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tools/sim/bots.h"
@@ -71,7 +72,8 @@ int TailTicks(const volcano& w, const PlanSettings& s) {
     if (o->kind == objkind::kDetonatedBomb) ticks = std::max(ticks, kDetonatedFuse - o->age + 4);
   }
   // Lava near the miner runs on after the moves: watch it long enough to see where to.
-  if (LavaNear(w) > kLavaWatch) ticks = std::max(ticks, s.lavaTail);
+  // (The challenge, timed, does not stop to look.)
+  if (s.goal == PlanGoal::kEscape && LavaNear(w) > kLavaWatch) ticks = std::max(ticks, s.lavaTail);
   return std::min(ticks, s.maxTail);
 }
 
@@ -215,9 +217,12 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
       targetRest = std::min(targetRest + m.routes.Descend(live, x, y, s.goalRow, m.routes.FirstRise()), kNoRoute);
     break;
   }
+  std::optional<ChallengeAim> challenge;
+  if (s.goal == PlanGoal::kChallenge) challenge.emplace(live, s.challenge);
   // The value of the scratch world after `elapsed` ticks of moves (and `waited` more).
   auto evaluate = [&](int elapsed, int waited) -> int64_t {
     const volcano& w = *m.scratch;
+    if (challenge) return challenge->Value(w, elapsed, waited, s.hurry, CreatureThreat(w, s.enemyWeight));
     const int cause = w.player->endCause;
     const bool turned = w.erupting != 0 || w.maxDepth >= s.goalRow;
     // Out before the goal row is as bad as dead: the run is over either way.
@@ -227,7 +232,9 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
     // With an item to fetch first: the way to it, then all that from there.
     int remaining = 0, tx = 0, ty = 0;
     int64_t broken = 0;
-    if (holderTarget && w.items[static_cast<size_t>(target)] == 0 && FindHolder(w, target, tx, ty)) {
+    if (hasDetour_) {
+      remaining = std::min(m.routes.Reach(w, detour_.x, detour_.y), kNoRoute);
+    } else if (holderTarget && w.items[static_cast<size_t>(target)] == 0 && FindHolder(w, target, tx, ty)) {
       remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
     } else if (target >= 0 && w.items[static_cast<size_t>(target)] == 0 && FindArtifact(w, target, tx, ty)) {
       remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
@@ -307,6 +314,19 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
             const int climb = m.routes.Climb(*m.scratch);
             const std::string up = m.routes.LastRoute(5);
             const int down = m.routes.Descend(*m.scratch, s.goalRow, m.routes.FirstRise());
+            for (int gy = p.cellY - 3; gy <= p.cellY + 2; ++gy) {
+              std::fprintf(stderr, "    |");
+              for (int gx = p.cellX - 3; gx <= p.cellX + 3; ++gx) {
+                char c = '?';
+                if (gx >= 0 && gx < geo::kCellsX && gy >= 0 && gy < geo::kCellsY) {
+                  const dirt& cell = m.scratch->Cell(gx, gy);
+                  c = cell.rock ? 'R' : cell.solid ? (cell.unstable ? 'u' : '#') : route::LavaIn(*m.scratch, gx, gy) > 0 ? 'L' : '.';
+                  if (gx == p.cellX && gy == p.cellY) c = '@';
+                }
+                std::fputc(c, stderr);
+              }
+              std::fprintf(stderr, "|\n");
+            }
             std::fprintf(stderr, "  leaf %s%s%s -> %d,%d end %d elapsed %d waited %d value %lld\n"
                          "    climb %d:%s\n    down %d:%s\n",
                          MoveName(first).c_str(), d > 1 ? " " : "", d > 1 ? MoveName(moves[i]).c_str() : "",

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/plan_challenge.h"
 #include "tools/sim/plan_moves.h"
 #include "tools/sim/plan_route.h"
 
@@ -17,6 +18,7 @@ class volcano;
 // What the run is for.
 enum class PlanGoal {
   kEscape,  // down to the goal row (129 starts the iceruption), then up and out through the exit
+  kChallenge,  // the challenge's goals one after another (tools/sim/plan_challenge.h)
 };
 
 struct PlanSettings {
@@ -24,8 +26,8 @@ struct PlanSettings {
   int beam = 6;        // sequences kept at every depth
   int depth = 2;       // moves per sequence
   int tail = 24;       // ticks waited after every sequence
-  int maxTail = 280;
-  int lavaTail = 72;   // ticks waited with lava near the miner   // longest wait, for a lit bomb's fuse
+  int maxTail = 280;   // longest wait, for a lit bomb's fuse
+  int lavaTail = 72;   // ticks waited with lava near the miner (on the way to the exit)
   int goalRow = 129;   // the row that starts the iceruption; the way up begins there (or with the ice)
   // Items to fetch first, in this order, each as soon as its artifact lies where it is known
   // (in a cell or out of it); one whose artifact is nowhere yet waits its turn.
@@ -37,6 +39,7 @@ struct PlanSettings {
   int itemWeight = 600000;  // value of one item, in thousandths of a tick
   int waitCost = 24;        // ticks a sequence that starts by waiting must gain to be chosen
   int enemyWeight = 60;     // ticks reckoned per step an awake creature's way to the miner is under 6
+  ChallengeWeights challenge;  // for kChallenge
   bool traceLeaves = false;  // every sequence tried and its value, on stderr
 };
 
@@ -57,6 +60,13 @@ class Planner {
   // Moves in `banned` are not tried first (unless nothing else is left).
   Move Choose(const volcano& live, const std::vector<Move>& banned = {});
 
+  // A cell to make for first, before the run's goal (a way round ground the goal's route
+  // estimates keep the miner circling in); none after ClearDetour.
+  void SetDetour(int x, int y) { detour_ = {x, y}; hasDetour_ = true; }
+  void ClearDetour() { hasDetour_ = false; }
+  bool HasDetour() const { return hasDetour_; }
+  CellPos Detour() const { return detour_; }
+
   const PlanStats& Stats() const { return stats_; }
   // The value of the last choice, for the trace.
   int64_t LastValue() const { return lastValue_; }
@@ -67,4 +77,6 @@ class Planner {
   PlanSettings settings_;
   PlanStats stats_;
   int64_t lastValue_ = 0;
+  CellPos detour_;
+  bool hasDetour_ = false;
 };
