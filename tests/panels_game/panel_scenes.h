@@ -105,7 +105,7 @@ inline int SlotX(int i) { return 40 + (i % 2) * 320; }
 inline int SlotY(int i) { return 20 + (i / 2) * 140; }
 
 // The pages over the title background. The title replay starts at the sunlit top of the
-// volcano and soon digs into the dark; pages with a panel of their own are rendered at both
+// volcano and digs into the dark within half a minute; pages with a panel of their own are rendered at both
 // moments. The options page has none: its buttons lie straight on the world, and over the
 // sunlit crater earth (the depth palette's, not a panel) its hovered orange cannot reach 3:1,
 // so it is rendered once the replay is underground, where it spends nearly all its loop.
@@ -113,7 +113,7 @@ inline std::vector<Scene> MenuScenes() {
   StartOnce();
   std::vector<Scene> scenes;
   for (const bool surface : {true, false}) {
-    RunTitleBackground(surface ? 60 : 600);  // its first second, then well underground
+    RunTitleBackground(surface ? 60 : 1440);  // its first second, then well underground
     auto add = [&](const std::string& name, int pageNumber, int mx = -100, int my = -100) {
       scenes.push_back(MenuPage(name + (surface ? " (surface)" : " (underground)"), pageNumber, mx, my));
     };
