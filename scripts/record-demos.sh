@@ -20,9 +20,9 @@ trap 'rm -rf "$tmp"' EXIT
 records=(
   "REPLMAIN.dat normal 22 20000 plan:hurry=1000"
   "demo_00.dat normal 8 20000 plan:hurry=800"
-  "demo_01.dat normal 13 20000 plan"
+  "demo_01.dat normal 9 40000 plan"
   "demo_02.dat normal 14 20000 plan:hurry=800"
-  "demo_03.dat normal 13 20000 plan:hurry=800"
+  "demo_03.dat normal 13 30000 plan:hurry=800"
   "demo_04.dat normal 19 20000 plan:hurry=1000"
   "demo_05.dat challenge 44 22200 plan:challenge"
 )
