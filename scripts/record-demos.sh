@@ -4,7 +4,8 @@
 #   scripts/record-demos.sh build/magmorra-sim            every replay of the table
 #   scripts/record-demos.sh build/magmorra-sim demo_02    only these (the others keep their pins)
 # (tests/replays check that every built-in replay still ends as pinned here). The planning
-# bot takes minutes per replay; its progress goes to stderr.
+# bot takes minutes per replay (up to a quarter of an hour for the longest); the replays are
+# recorded side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sim="$(realpath "$1")"
@@ -19,9 +20,9 @@ trap 'rm -rf "$tmp"' EXIT
 records=(
   "REPLMAIN.dat normal 22 20000 plan:hurry=1000"
   "demo_00.dat normal 8 20000 plan:hurry=800"
-  "demo_01.dat normal 13 20000 plan"
+  "demo_01.dat normal 9 40000 plan"
   "demo_02.dat normal 14 20000 plan:hurry=800"
-  "demo_03.dat normal 13 20000 plan:hurry=800"
+  "demo_03.dat normal 13 30000 plan:hurry=800"
   "demo_04.dat normal 19 20000 plan:hurry=1000"
   "demo_05.dat challenge 44 22200 plan:challenge"
 )
@@ -35,11 +36,22 @@ wanted() {  # true when no names were given, or this one was
 }
 
 touch "$ends"
+# The runs take minutes each: all of them at once, each on a core of its own.
+pids=()
+names=()
 for r in "${records[@]}"; do
   read -r name kind seed ticks bot <<<"$r"
   wanted "$name" "$@" || continue
-  end="$(cd "$tmp" && "$sim" run --seed "$seed" --kind "$kind" --bot "$bot" --ticks "$ticks" \
-           --every 100000000 --save-replay "$name" --short-plain | grep '^end ')"
+  (cd "$tmp" && "$sim" run --seed "$seed" --kind "$kind" --bot "$bot" --ticks "$ticks" \
+     --every 100000000 --save-replay "$name" --short-plain 2>/dev/null | grep '^end ' > "$name.end") &
+  pids+=("$!")
+  names+=("$name")
+done
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || { echo "recording ${names[$i]} failed" >&2; exit 1; }
+done
+for name in "${names[@]}"; do
+  end="$(cat "$tmp/$name.end")"
   cp "$tmp/$name" "$data/$name"
   # The pinned ends keep the order of the table.
   {

@@ -13,6 +13,9 @@ fi
 cmake --build "$dir" -j"$jobs" --target magmorra-sim >/dev/null
 
 ticks=20000
+# The planning player plays thousands of ticks ahead for every one it plays: a short run of it
+# is enough to show its replay plays back, and a long one would take hours under the sanitizers.
+plan_ticks=400
 runs=()
 for seed in 1 2147483646; do
   runs+=("--seed $seed --kind normal --bot dig" "--seed $seed --kind hard --bot dig"
@@ -25,7 +28,11 @@ runs+=("--seed 1 --kind hard --start-item 8 --bot grains" "--seed 2 --kind chall
 runs+=("--seed 8 --kind hard --start-item 8 --bot dig" "--seed 10 --kind hard --start-item 20 --bot dig --key-layout 1")
 # Every other registered bot (the groups' own) once, in hard mode.
 for bot in $("$dir/magmorra-sim" bots | awk '{print $1}'); do
-  case "$bot" in dig|random) ;; *) runs+=("--seed 12 --kind hard --bot $bot") ;; esac
+  case "$bot" in
+    dig|random) ;;
+    plan) runs+=("--seed 12 --kind normal --bot plan" "--seed 12 --kind challenge --bot plan:challenge") ;;
+    *) runs+=("--seed 12 --kind hard --bot $bot") ;;
+  esac
 done
 
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -37,7 +44,9 @@ for run in "${runs[@]}"; do
   log="$(mktemp)"
   logs+=("$log")
   # shellcheck disable=SC2086
-  ( "$dir/magmorra-sim" verify $run --ticks "$ticks" --every 2000 >"$log" 2>&1 ) &
+  run_ticks="$ticks" every=2000
+  if [[ "$run" == *"--bot plan"* ]]; then run_ticks="$plan_ticks" every=100; fi
+  ( "$dir/magmorra-sim" verify $run --ticks "$run_ticks" --every "$every" >"$log" 2>&1 ) &
   pids+=($!)
   i=$((i + 1))
   # at most $jobs at once
@@ -67,4 +76,4 @@ if [ "$failed" != 0 ]; then
   echo "verify-sim: a playback differs from its live run"
   exit 1
 fi
-echo "verify-sim: ${#runs[@]} runs of $ticks ticks replay exactly"
+echo "verify-sim: ${#runs[@]} runs of $ticks ticks ($plan_ticks for the planning player) replay exactly"

@@ -8,7 +8,7 @@
 //   --bot plan:challenge,leave=12   the challenge's goals, then out from goal 12 on
 //
 // Options: beam (sequences kept per depth), depth (moves per sequence), tail (ticks waited
-// after each), hurry, wait-cost, goal-row, score-weight, item-weight, enemy-weight, leave
+// after each), lava-tail, climb-shaft, hurry, wait-cost, goal-row, score-weight, item-weight, enemy-weight, leave
 // (the goal index from which a challenge run heads for the exit). A progress line goes to
 // stderr every 1,000 ticks (with trace=1, every move).
 #include <algorithm>
@@ -146,7 +146,7 @@ class PlanBot : public SimBot {
 // "escape,beam=8,..." into settings; false (with a message) for anything unknown.
 bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
   std::map<std::string, int*> numbers = {
-      {"beam", &s.beam},          {"depth", &s.depth},           {"tail", &s.tail}, {"lava-tail", &s.lavaTail},
+      {"beam", &s.beam},          {"depth", &s.depth},           {"tail", &s.tail}, {"lava-tail", &s.lavaTail}, {"climb-shaft", &s.climbShaft},
       {"goal-row", &s.goalRow},   {"score-weight", &s.scoreWeight},
       {"item-weight", &s.itemWeight}, {"hurry", &s.hurry}, {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost},
       {"leave", &s.challenge.leaveAt}, {"lava-weight", &s.challenge.lava},

@@ -186,7 +186,11 @@ struct Planner::Impl {
   }
 };
 
-Planner::Planner(const PlanSettings& settings) : impl_(new Impl), settings_(settings) {}
+Planner::Planner(const PlanSettings& settings) : impl_(new Impl), settings_(settings) {
+  RouteCosts costs;
+  costs.climbShaft = settings.climbShaft;
+  impl_->routes = RouteMap(costs);
+}
 Planner::~Planner() { delete impl_; }
 
 Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {

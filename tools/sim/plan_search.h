@@ -28,6 +28,9 @@ struct PlanSettings {
   int tail = 24;       // ticks waited after every sequence
   int maxTail = 280;   // longest wait, for a lit bomb's fuse
   int lavaTail = 72;   // ticks waited with lava near the miner (on the way to the exit)
+  // Ticks reckoned for each row of shaft left on the way down deeper than a jump (a ledge to
+  // dig on the way back up): higher keeps the staircase whole for the race with the ice.
+  int climbShaft = RouteCosts{}.climbShaft;
   int goalRow = 129;   // the row that starts the iceruption; the way up begins there (or with the ice)
   // Items to fetch first, in this order, each as soon as its artifact lies where it is known
   // (in a cell or out of it); one whose artifact is nowhere yet waits its turn.
