@@ -23,7 +23,7 @@ records=(
   "demo_01.dat normal 9 40000 plan"
   "demo_02.dat normal 14 20000 plan:hurry=800"
   "demo_03.dat normal 13 30000 plan:hurry=800"
-  "demo_04.dat normal 19 20000 plan:hurry=1000"
+  "demo_04.dat normal 43 30000 plan:hurry=800"
   "demo_05.dat challenge 44 22200 plan:challenge"
 )
 
