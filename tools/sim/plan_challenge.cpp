@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kEscaped = 9;
-constexpr int64_t kEscapedValue = int64_t{1} << 50;
-constexpr int64_t kDeadValue = -(int64_t{1} << 50);
-constexpr int64_t kMilli = 1000;
+constexpr int kEscaped = planvalue::kEscapedCause;  // also the goal kind "Escape"
+constexpr int64_t kEscapedValue = planvalue::kEscaped;
+constexpr int64_t kDeadValue = planvalue::kDead;
+constexpr int64_t kMilli = planvalue::kMilli;
 
 // Goal kinds and the ore codes they count.
 constexpr int kKindScore = 4, kKindKill = 5, kKindKillRed = 6, kKindDepth = 7;

@@ -12,6 +12,9 @@
 namespace {
 
 using route::Blocking;
+using route::kExitColumn;
+using route::kExitRow;
+using route::Owns;
 using route::Standable;
 
 constexpr int kWaitTicks = 16;
@@ -19,9 +22,7 @@ constexpr int kMaxTicks = 90;        // any move but the bomb's retreat
 constexpr int kMaxRetreatTicks = 200;
 constexpr int kJetTicks = 20;
 constexpr int kLavaUnsafe = 96;
-constexpr int kExitColumn = 16, kExitRow = 4;
 
-bool Owns(const volcano& w, int n) { return w.items[static_cast<size_t>(n)] != 0; }
 bool Grounded(const volcano& w) { return w.player->airborne == 0; }
 bool Earth(const volcano& w, int x, int y) {
   if (x <= 0 || x >= geo::kCellsX - 1 || y <= 0 || y >= geo::kCellsY - 1) return false;

@@ -18,6 +18,8 @@ bool Blocking(const volcano& w, int x, int y) {
 
 bool Standable(const volcano& w, int x, int y) { return !Blocking(w, x, y) && Blocking(w, x, y + 1); }
 
+bool Owns(const volcano& w, int n) { return w.items[static_cast<size_t>(n)] != 0; }
+
 int LavaAround(const volcano& w, int x, int y) {
   int s = 0;
   for (int sy = 4 * y; sy < 4 * y + 4; ++sy)
@@ -37,16 +39,16 @@ int LavaIn(const volcano& w, int x, int y) {
 namespace {
 
 using route::Blocking;
+using route::kExitColumn;
+using route::kExitRow;
+using route::Owns;
 
 constexpr int kW = geo::kCellsX;
 constexpr int kH = geo::kCellsY;
 constexpr int kLavaDeadly = 192;
 constexpr int kLavaPool = 48;  // lava in a cell that will run on
 constexpr int kIceDeadly = 24000;  // a cell this frozen will kill before the miner is through
-constexpr int kExitColumn = 16, kExitRow = 4;
 constexpr int kPathMemory = 12;  // steps of a route looked back on for cells it opened
-
-bool Owns(const volcano& w, int n) { return w.items[static_cast<size_t>(n)] != 0; }
 
 // Ticks to make the cell passable: 0 open, a dig, a blast, or kNoRoute.
 int EnterCost(const volcano& w, const RouteCosts& k, int x, int y) {

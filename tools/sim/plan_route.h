@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "world/geometry.h"
+
 class volcano;
 
 struct RouteCosts {  // ticks
@@ -31,6 +33,15 @@ struct RouteCosts {  // ticks
 
 // One tick count for "no way".
 constexpr int kNoRoute = 1 << 28;
+
+// The scale every goal of the planner scores on (a thousandth of a tick is its unit), so that
+// sequences of either goal compare alike.
+namespace planvalue {
+constexpr int kEscapedCause = 9;  // the end cause of a miner out through the exit
+constexpr int64_t kEscaped = int64_t{1} << 50;
+constexpr int64_t kDead = -(int64_t{1} << 50);
+constexpr int64_t kMilli = 1000;
+}  // namespace planvalue
 
 class RouteMap {
  public:
@@ -82,6 +93,10 @@ class RouteMap {
 
 // Facts about cells the planner and its moves share.
 namespace route {
+// The exit: the vent column, any row above this one.
+constexpr int kExitColumn = geo::kVentColumn, kExitRow = 4;
+// The miner owns item n.
+bool Owns(const volcano& w, int n);
 // Stops the miner: outside the grid, solid, rock or full of grains.
 bool Blocking(const volcano& w, int x, int y);
 // Open, with something under it to stand on.

@@ -17,15 +17,15 @@
 
 namespace {
 
-constexpr int kEscaped = 9;
+constexpr int kEscaped = planvalue::kEscapedCause;
 constexpr int kFuse = 249;            // a lit bomb's age at its blast
 constexpr int kDetonatedFuse = 8;
 constexpr int kBombReach = 4;         // bombs farther than this do not hold up the wait
 constexpr int kLavaWatch = 48;       // lava near the miner worth a longer look
 constexpr int kStuck = 60000;         // ticks reckoned for a goal without a route
-constexpr int64_t kEscapedValue = int64_t{1} << 50;
-constexpr int64_t kDeadValue = -(int64_t{1} << 50);
-constexpr int64_t kMilli = 1000;
+constexpr int64_t kEscapedValue = planvalue::kEscaped;
+constexpr int64_t kDeadValue = planvalue::kDead;
+constexpr int64_t kMilli = planvalue::kMilli;
 
 // The keyboard of a world played ahead: the keys of the move being tried, nothing else.
 class PlanServices : public WorldServices {
@@ -152,6 +152,25 @@ bool FindArtifact(const volcano& w, int n, int& x, int& y) {
       }
     }
   return false;
+}
+
+// For the leaf trace: the cells round the miner, a row a line (R rock, # earth, u cracked
+// earth, L lava, . open, @ the miner).
+void TraceCellsAround(const volcano& w) {
+  const player& p = *w.player;
+  for (int y = p.cellY - 3; y <= p.cellY + 2; ++y) {
+    std::fprintf(stderr, "    |");
+    for (int x = p.cellX - 3; x <= p.cellX + 3; ++x) {
+      char c = '?';
+      if (x >= 0 && x < geo::kCellsX && y >= 0 && y < geo::kCellsY) {
+        const dirt& cell = w.Cell(x, y);
+        c = cell.rock ? 'R' : cell.solid ? (cell.unstable ? 'u' : '#') : route::LavaIn(w, x, y) > 0 ? 'L' : '.';
+        if (x == p.cellX && y == p.cellY) c = '@';
+      }
+      std::fputc(c, stderr);
+    }
+    std::fprintf(stderr, "|\n");
+  }
 }
 
 struct Root {
@@ -318,19 +337,7 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
             const int climb = m.routes.Climb(*m.scratch);
             const std::string up = m.routes.LastRoute(5);
             const int down = m.routes.Descend(*m.scratch, s.goalRow, m.routes.FirstRise());
-            for (int gy = p.cellY - 3; gy <= p.cellY + 2; ++gy) {
-              std::fprintf(stderr, "    |");
-              for (int gx = p.cellX - 3; gx <= p.cellX + 3; ++gx) {
-                char c = '?';
-                if (gx >= 0 && gx < geo::kCellsX && gy >= 0 && gy < geo::kCellsY) {
-                  const dirt& cell = m.scratch->Cell(gx, gy);
-                  c = cell.rock ? 'R' : cell.solid ? (cell.unstable ? 'u' : '#') : route::LavaIn(*m.scratch, gx, gy) > 0 ? 'L' : '.';
-                  if (gx == p.cellX && gy == p.cellY) c = '@';
-                }
-                std::fputc(c, stderr);
-              }
-              std::fprintf(stderr, "|\n");
-            }
+            TraceCellsAround(*m.scratch);
             std::fprintf(stderr, "  leaf %s%s%s -> %d,%d end %d elapsed %d waited %d value %lld\n"
                          "    climb %d:%s\n    down %d:%s\n",
                          MoveName(first).c_str(), d > 1 ? " " : "", d > 1 ? MoveName(moves[i]).c_str() : "",
