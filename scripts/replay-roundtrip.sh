@@ -20,5 +20,13 @@ for args in "--seed 9 --kind normal --bot dig" "--seed 4 --kind hard --bot blast
     fi
   done
 done
+# The miner's trace (and the cave creature's) over a stretch of ticks, live and played back.
+"$sim" run --seed 9 --kind normal --bot dig --ticks 3000 --every 100000 --save-replay trace.dat \
+  --trace 2000:2040 | grep -E '^(trace|   creature) ' > live.trace
+"$sim" replay trace.dat --trace 2000:2040 | grep -E '^(trace|   creature) ' > played.trace
+if [ ! -s live.trace ] || ! cmp -s live.trace played.trace; then
+  echo "MISMATCH trace lines of seed 9 live and played back"
+  status=1
+fi
 [ "$status" = 0 ] && echo "replay round trips agree"
 exit "$status"

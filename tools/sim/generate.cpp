@@ -86,6 +86,9 @@ int RunGenerate(const SimArgs& args) {
   std::printf(" lava_subcells %lld grains %lld", lava, grains);
   for (const auto& [k, n] : kinds) std::printf(" objects_kind%d %lld", k, n);
   std::printf("\n");
+  // Where what the run's artifacts hide in lies: the chest, the creature's cave, the heart.
+  std::printf("places chest %d %d creature %d %d heart %d %d\n", world->chestX, world->chestY,
+              world->creatureCaveX, world->creatureCaveY, world->heartX, world->heartY);
   char hex[17];
   FormatDigest(WorldDigest(*world), hex);
   std::printf("digest %s\n", hex);

@@ -153,20 +153,7 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
     if (playback && t == o.breakPlaybackAt) w->strength -= 1;  // the tool's own self-test
     out.ticksRun = t;
     tally.AfterTick(*w, services);
-    if (t >= o.traceFrom && t <= o.traceTo)
-      std::printf("trace %lld cell %d %d sub %d %d speed %d %d air %d action %d/%d mask %d end %d\n", t,
-                  p.cellX, p.cellY, p.subX, p.subY, p.speedX, p.speedY, p.airborne, p.actionActive,
-                  p.actionFrame, w->input.Mask(), p.endCause);
-    if (t >= o.traceFrom && t <= o.traceTo && std::getenv("MZ_TRACE_CELLS")) {
-      for (int dy = -2; dy <= 2; ++dy) {
-        std::printf("   ");
-        for (int dx = -2; dx <= 2; ++dx) {
-          const dirt& c = w->Cell(p.cellX + dx, p.cellY + dy);
-          std::printf(" %c%c%4d", c.solid ? (c.rock ? '#' : 'S') : '.', c.unstable ? 'u' : ' ', c.stability);
-        }
-        std::printf("\n");
-      }
-    }
+    if (t >= o.traceFrom && t <= o.traceTo) PrintSimTrace(*w, t);
 
     const bool endsNow = alive && w->player->endCause != 0;
     if (endsNow) {
@@ -296,6 +283,27 @@ bool RunSimLive(const SimRunOptions& o, long long every, long long from, long lo
 bool RunSimPlayback(const SimRunOptions& o, long long every, long long from, long long to,
                     SimRunResult& out) {
   return RunSim(o, true, every, from, to, out);
+}
+
+void PrintSimTrace(const volcano& w, long long t) {
+  const player& p = *w.player;
+  std::printf("trace %lld cell %d %d sub %d %d speed %d %d air %d action %d/%d mask %d end %d\n", t,
+              p.cellX, p.cellY, p.subX, p.subY, p.speedX, p.speedY, p.airborne, p.actionActive,
+              p.actionFrame, w.input.Mask(), p.endCause);
+  // The cave's creature, whose blast gives the fork: where the miner must catch it.
+  const obj* c = w.creatureAlive != 0 && w.creatureSlot >= 0 ? w.Object(w.creatureSlot) : nullptr;
+  if (c != nullptr) std::printf("   creature %d %d speed %d %d\n", c->cellX, c->cellY, c->speedX, c->speedY);
+  if (std::getenv("MZ_TRACE_CELLS")) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      std::printf("   ");
+      for (int dx = -2; dx <= 2; ++dx) {
+        const dirt& cell = w.Cell(p.cellX + dx, p.cellY + dy);
+        std::printf(" %c%c%4d", cell.solid ? (cell.rock ? '#' : 'S') : '.', cell.unstable ? 'u' : ' ',
+                    cell.stability);
+      }
+      std::printf("\n");
+    }
+  }
 }
 
 std::string SimDigestHex(uint64_t digest) {

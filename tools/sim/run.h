@@ -8,6 +8,8 @@
 
 #include "tools/sim/commands.h"
 
+class volcano;
+
 struct SimRunOptions {
   int32_t seed = 0;
   int gameKind = 0, hardMode = 0;
@@ -54,6 +56,9 @@ bool RunSimPlayback(const SimRunOptions& o, long long every, long long from, lon
                     SimRunResult& out);
 
 std::string SimDigestHex(uint64_t digest);
+// The "trace" line of tick t: the miner's cell, motion and keys (and the cave's creature; with
+// MZ_TRACE_CELLS set, the cells round him).
+void PrintSimTrace(const volcano& w, long long t);
 void PrintSimCheckpoints(const SimRunResult& r);
 void PrintSimSummary(const SimRunResult& r);
 void PrintSimEnd(const SimRunResult& r);
