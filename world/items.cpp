@@ -1,6 +1,7 @@
 #include "world/items.h"
 
 #include "platform/random.h"
+#include "world/geometry.h"
 #include "world/tables.h"
 #include "world/volcano.h"
 
@@ -18,6 +19,12 @@ constexpr int kReviveIgnoreAbove = 64000;
 constexpr int kHintItem = 10;  // advisor text shown while hovering an item
 
 void Unlock(volcano& w, int n) { w.services->Unlock(w, n, false); }
+
+// Where the boots wait once the charge is found: column 30 in the first row below the crater
+// cone. (Row 8 of that column is cone, which the terrain step keeps solid rock and never
+// releases an item from: boots put there could never be had.)
+constexpr int kBootsX = 30;
+constexpr int kBootsY = geo::Cone(kBootsX) + 2;
 
 // The items whose finding in some live run unlocks the collector's achievement.
 constexpr int kCollection[] = {1, 6, 7, 8, 9, 0, 15, 16, 17, 18};
@@ -46,7 +53,7 @@ int CollectItem(volcano& w, int n) {
   switch (n) {
     case item::kWatch: Unlock(w, 19); break;
     case item::kCharge:
-      if (w.hardMode == 0) w.PlaceArtifact(30, 8, item::kBoots);
+      if (w.hardMode == 0) w.PlaceArtifact(kBootsX, kBootsY, item::kBoots);
       break;
     case item::kSacredIcon: Unlock(w, 33); break;
     case item::kStasis: Unlock(w, 18); break;

@@ -4,6 +4,7 @@
 #include "world/items.h"
 #include "world/objects.h"
 #include "world/tables.h"
+#include "world/tick.h"
 
 using simtest::World;
 
@@ -46,13 +47,25 @@ TEST(CollectItem, SacredIconBringsTheJetpackAndFreezesTheItemCount) {
   }
 }
 
-TEST(CollectItem, ChargeInNormalModePlacesTheBoots) {
+TEST(CollectItem, ChargeInNormalModePlacesTheBootsWhereADigLetsThemOut) {
   for (int hard : {0, 1}) {
-    World t(16, 40, hard);
+    World t(26, 10, hard);
     CollectItem(*t, item::kCharge);
-    EXPECT_EQ(t->Cell(30, 8).item, hard == 0 ? cellitem::kArtifact : -1);
+    // Below the crater cone: row 8 of column 30 is cone, kept solid rock for ever.
+    EXPECT_FALSE(geo::InCraterCone(30, 9));
+    EXPECT_EQ(t->Cell(30, 8).item, -1);
+    EXPECT_EQ(t->Cell(30, 9).item, hard == 0 ? cellitem::kArtifact : -1);
     if (hard == 0) {
-      EXPECT_EQ(t->Cell(30, 8).itemParam, item::kBoots);
+      EXPECT_EQ(t->Cell(30, 9).itemParam, item::kBoots);
+      t->Cell(30, 9).solid = 0;  // dug open
+      TickTerrain(*t);
+      EXPECT_EQ(t->Cell(30, 9).item, -1);
+      bool released = false;
+      for (int slot = 0; slot < ObjectScanEnd(*t); ++slot) {
+        const obj* o = t->Object(slot);
+        released = released || (o != nullptr && o->kind == objkind::kArtifact && o->param == item::kBoots);
+      }
+      EXPECT_TRUE(released);
     }
   }
 }
