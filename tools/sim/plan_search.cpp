@@ -227,6 +227,7 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
   // that the target, and breaking it is worth half an item.
   int target = -1, targetRest = 0;
   bool holderTarget = false;
+  bool targetInRock = false;  // its artifact waits in a rock cell: only a bomb opens that
   for (int n : s.items) {
     int x = 0, y = 0;
     if (n < 0 || n > 31 || live.items[static_cast<size_t>(n)] != 0) continue;
@@ -235,6 +236,7 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
       holderTarget = true;
     }
     target = n;
+    targetInRock = !holderTarget && live.Cell(x, y).rock != 0;
     targetRest = m.routes.Climb(live, x, y);
     if (!turnedAtRoot)
       targetRest = std::min(targetRest + m.routes.Descend(live, x, y, s.goalRow, m.routes.FirstRise()), kNoRoute);
@@ -261,7 +263,11 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
       remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
     } else if (target >= 0 && w.items[static_cast<size_t>(target)] == 0 && FindArtifact(w, target, tx, ty)) {
       remaining = std::min(m.routes.Reach(w, tx, ty) + targetRest, kNoRoute);
+      // What was broken open on the way to it counts: the holder, or the rock round it (a
+      // blast costs about the time the route estimates reckon for it, so without a share of
+      // the item the miner would stand beside it for ever).
       if (holderTarget) broken = s.itemWeight / 2;
+      if (targetInRock && w.Cell(tx, ty).rock == 0) broken = s.itemWeight / 4;
     } else {
       remaining = m.routes.Climb(w);
       if (!turned)
