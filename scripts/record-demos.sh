@@ -20,10 +20,10 @@ trap 'rm -rf "$tmp"' EXIT
 records=(
   "REPLMAIN.dat normal 22 20000 plan:hurry=1000"
   "demo_00.dat normal 8 20000 plan:hurry=800"
-  "demo_01.dat normal 9 40000 plan"
-  "demo_02.dat normal 14 20000 plan:hurry=800"
+  "demo_01.dat normal 9 40000 plan:items=1+18+9,hurry=1000,climb-shaft=150"
+  "demo_02.dat normal 8 30000 plan:items=1+18,hurry=800"
   "demo_03.dat normal 13 30000 plan:hurry=800"
-  "demo_04.dat normal 43 30000 plan:hurry=800"
+  "demo_04.dat normal 43 30000 plan:items=1+18,hurry=1000"
   "demo_05.dat challenge 44 22200 plan:challenge"
 )
 
