@@ -5,12 +5,13 @@
 //   --bot plan                      down to the iceruption and out through the exit
 //   --bot plan:escape,beam=8,depth=3,tail=32
 //   --bot plan:items=1+11           fetching the explosive charge and the sacred icon on the way
+//   --bot plan:items=1+18           the charge, then the boots it brings (up by the crater's edge)
 //   --bot plan:challenge,leave=12   the challenge's goals, then out from goal 12 on
 //
 // Options: beam (sequences kept per depth), depth (moves per sequence), tail (ticks waited
-// after each), lava-tail, climb-shaft, hurry, wait-cost, goal-row, score-weight, item-weight, enemy-weight, leave
-// (the goal index from which a challenge run heads for the exit). A progress line goes to
-// stderr every 1,000 ticks (with trace=1, every move).
+// after each), lava-tail, climb-shaft, hurry, wait-cost, goal-row, score-weight, item-weight,
+// enemy-weight, leave (the goal index from which a challenge run heads for the exit). A
+// progress line goes to stderr every 1,000 ticks (with trace=1, every move).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
