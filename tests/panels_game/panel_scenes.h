@@ -105,10 +105,11 @@ inline int SlotX(int i) { return 40 + (i % 2) * 320; }
 inline int SlotY(int i) { return 20 + (i / 2) * 140; }
 
 // The pages over the title background. The title replay starts at the sunlit top of the
-// volcano and digs into the dark within half a minute; pages with a panel of their own are rendered at both
-// moments. The options page has none: its buttons lie straight on the world, and over the
-// sunlit crater earth (the depth palette's, not a panel) its hovered orange cannot reach 3:1,
-// so it is rendered once the replay is underground, where it spends nearly all its loop.
+// volcano and digs into the dark within half a minute; pages with a panel of their own are
+// rendered at both moments. The options page has none: its buttons lie straight on the
+// world, and over the sunlit crater earth (the depth palette's, not a panel) its hovered
+// orange cannot reach 3:1, so it is rendered once the replay is underground, where it spends
+// nearly all its loop.
 inline std::vector<Scene> MenuScenes() {
   StartOnce();
   std::vector<Scene> scenes;

@@ -147,9 +147,10 @@ class PlanBot : public SimBot {
 // "escape,beam=8,..." into settings; false (with a message) for anything unknown.
 bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
   std::map<std::string, int*> numbers = {
-      {"beam", &s.beam},          {"depth", &s.depth},           {"tail", &s.tail}, {"lava-tail", &s.lavaTail}, {"climb-shaft", &s.climbShaft},
-      {"goal-row", &s.goalRow},   {"score-weight", &s.scoreWeight},
-      {"item-weight", &s.itemWeight}, {"hurry", &s.hurry}, {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost},
+      {"beam", &s.beam},           {"depth", &s.depth},       {"tail", &s.tail},
+      {"lava-tail", &s.lavaTail},  {"climb-shaft", &s.climbShaft}, {"goal-row", &s.goalRow},
+      {"score-weight", &s.scoreWeight}, {"item-weight", &s.itemWeight}, {"hurry", &s.hurry},
+      {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost},
       {"leave", &s.challenge.leaveAt}, {"lava-weight", &s.challenge.lava},
   };
   std::stringstream words(arg);

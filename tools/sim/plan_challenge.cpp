@@ -5,18 +5,18 @@
 
 #include "world/dirt.h"
 #include "world/mastergoal.h"
+#include "world/items.h"
 #include "world/objects.h"
 #include "world/volcano.h"
 
 namespace {
 
-constexpr int kEscaped = planvalue::kEscapedCause;  // also the goal kind "Escape"
 constexpr int64_t kEscapedValue = planvalue::kEscaped;
 constexpr int64_t kDeadValue = planvalue::kDead;
 constexpr int64_t kMilli = planvalue::kMilli;
 
 // Goal kinds and the ore codes they count.
-constexpr int kKindScore = 4, kKindKill = 5, kKindKillRed = 6, kKindDepth = 7;
+constexpr int kKindScore = 4, kKindKill = 5, kKindKillRed = 6, kKindDepth = 7, kKindEscape = 9;
 constexpr int kOreOfKind[4] = {0, 1, 2, 4};  // iron, silver, gold, diamond
 constexpr int kCondBeneath = 1, kCondBeneathInRow = 3, kCondFromRock = 2, kCondFromRockInRow = 4;
 
@@ -131,7 +131,7 @@ ChallengeAim::ChallengeAim(const volcano& root, const ChallengeWeights& weights)
       }()) {}
 
 bool ChallengeAim::Leaving(const volcano& w) const {
-  return !w.currentGoal || w.currentGoal->kind == kEscaped || w.goalIndex >= weights_.leaveAt;
+  return !w.currentGoal || w.currentGoal->kind == kKindEscape || w.goalIndex >= weights_.leaveAt;
 }
 
 int ChallengeAim::TicksToAim(const volcano& w) {
@@ -142,7 +142,7 @@ int ChallengeAim::TicksToAim(const volcano& w) {
   constexpr int kTried = 3;
   int best = kNoRoute;
   for (const CellPos& c : challenge::Targets(w, g, kTried)) best = std::min(best, routes_.Reach(w, c.x, c.y));
-  if (best >= kNoRoute && g.kind != kEscaped) {
+  if (best >= kNoRoute && g.kind != kKindEscape) {
     // Nothing of the kind in sight, or no way to it: deeper down there is more.
     best = std::min(straightDown_.Descend(w, std::min(p.cellY + kSearchRows, geo::kCellsY - 2), 0) +
                         kLookFurther,
@@ -153,9 +153,9 @@ int ChallengeAim::TicksToAim(const volcano& w) {
 
 int64_t ChallengeAim::Value(const volcano& w, int elapsed, int waited, int hurry, int danger) {
   const int cause = w.player->endCause;
-  if (cause == kEscaped && Leaving(w)) return kEscapedValue - elapsed * kMilli + w.challengeTotal;
+  if (cause == endcause::kEscaped && Leaving(w)) return kEscapedValue - elapsed * kMilli + w.challengeTotal;
   // Out before the goals are done ends the run as surely as dying, if less badly.
-  if (cause == kEscaped) return kDeadValue / 2 + (elapsed + waited) * kMilli;
+  if (cause == endcause::kEscaped) return kDeadValue / 2 + (elapsed + waited) * kMilli;
   if (cause != 0) return kDeadValue + (elapsed + waited) * kMilli;
 
   // A goal completed adds its points; one that ran out moves on without them.

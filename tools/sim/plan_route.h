@@ -37,7 +37,6 @@ constexpr int kNoRoute = 1 << 28;
 // The scale every goal of the planner scores on (a thousandth of a tick is its unit), so that
 // sequences of either goal compare alike.
 namespace planvalue {
-constexpr int kEscapedCause = 9;  // the end cause of a miner out through the exit
 constexpr int64_t kEscaped = int64_t{1} << 50;
 constexpr int64_t kDead = -(int64_t{1} << 50);
 constexpr int64_t kMilli = 1000;

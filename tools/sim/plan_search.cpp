@@ -10,6 +10,7 @@
 
 #include "tools/sim/bots.h"
 #include "world/input.h"
+#include "world/items.h"
 #include "world/objects.h"
 #include "world/snapshot.h"
 #include "world/tick.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kEscaped = planvalue::kEscapedCause;
+constexpr int kEscaped = endcause::kEscaped;
 constexpr int kFuse = 249;            // a lit bomb's age at its blast
 constexpr int kDetonatedFuse = 8;
 constexpr int kBombReach = 4;         // bombs farther than this do not hold up the wait
