@@ -135,7 +135,7 @@ void volcano::Generate() {
   objectCount = 0;
   CarveStart();
   if (gameKind == gamekind::kNormal) {
-    if (hardMode) Cell(30, 8).item = cellitem::kBonus;
+    if (hardMode) Cell(geo::kHighWallX, geo::kHighWallY).item = cellitem::kBonus;
     else Cell(16, 5).item = cellitem::kBonus;
   }
 

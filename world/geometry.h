@@ -22,6 +22,13 @@ constexpr int Abs(int v) { return v < 0 ? -v : v; }
 constexpr int Cone(int x) { return Abs(x - kVentColumn) / 2; }
 // The crater cone: cells the terrain step keeps in their fixed shape.
 constexpr bool InCraterCone(int x, int y) { return y < Cone(x) + 2; }
+// The first row of column x below the cone: the highest cell there that a dig can open.
+constexpr int BelowCone(int x) { return Cone(x) + 2; }
+// Where the boots (normal mode) and the visitor (hard mode) wait: the right wall's column,
+// just below the cone. (Row 8 of it is cone, kept solid rock for ever, and never releases
+// what lies in it.)
+constexpr int kHighWallX = 30;
+constexpr int kHighWallY = BelowCone(kHighWallX);
 
 constexpr bool CellInside(int x, int y) { return x >= 0 && x < kCellsX && y >= 0 && y < kCellsY; }
 constexpr bool SubInside(int sx, int sy) { return sx >= 0 && sx < kSubX && sy >= 0 && sy < kSubY; }

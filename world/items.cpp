@@ -20,11 +20,9 @@ constexpr int kHintItem = 10;  // advisor text shown while hovering an item
 
 void Unlock(volcano& w, int n) { w.services->Unlock(w, n, false); }
 
-// Where the boots wait once the charge is found: column 30 in the first row below the crater
-// cone. (Row 8 of that column is cone, which the terrain step keeps solid rock and never
-// releases an item from: boots put there could never be had.)
-constexpr int kBootsX = 30;
-constexpr int kBootsY = geo::Cone(kBootsX) + 2;
+// Where the boots wait once the charge is found.
+constexpr int kBootsX = geo::kHighWallX;
+constexpr int kBootsY = geo::kHighWallY;
 
 // The items whose finding in some live run unlocks the collector's achievement.
 constexpr int kCollection[] = {1, 6, 7, 8, 9, 0, 15, 16, 17, 18};

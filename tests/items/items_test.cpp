@@ -52,6 +52,7 @@ TEST(CollectItem, ChargeInNormalModePlacesTheBootsWhereADigLetsThemOut) {
     World t(26, 10, hard);
     CollectItem(*t, item::kCharge);
     // Below the crater cone: row 8 of column 30 is cone, kept solid rock for ever.
+    EXPECT_TRUE(geo::InCraterCone(30, 8));
     EXPECT_FALSE(geo::InCraterCone(30, 9));
     EXPECT_EQ(t->Cell(30, 8).item, -1);
     EXPECT_EQ(t->Cell(30, 9).item, hard == 0 ? cellitem::kArtifact : -1);

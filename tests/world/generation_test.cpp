@@ -177,7 +177,8 @@ TEST(Generation, HardWorldGrainsFollowTheParityRule) {
 
 TEST(Generation, StartShaftWallsAndBonus) {
   struct Case { int kind, hard; int bonusX, bonusY; };
-  const Case cases[] = {{0, 0, 16, 5}, {0, 1, 30, 8}, {1, 0, -1, -1}};
+  // The hard bonus lies below the crater cone: a bonus in the cone could never be let out.
+  const Case cases[] = {{0, 0, 16, 5}, {0, 1, 30, 9}, {1, 0, -1, -1}};
   for (const Case& c : cases) {
     auto w = Generated(77, c.kind, c.hard);
     for (auto [x, y] : {std::pair{16, 2}, {16, 3}, {16, 4}, {14, 4}, {15, 4}, {17, 4}, {18, 4}}) {
@@ -200,6 +201,7 @@ TEST(Generation, StartShaftWallsAndBonus) {
     } else {
       EXPECT_EQ(bonuses, 1);
       EXPECT_EQ(w->Cell(c.bonusX, c.bonusY).item, cellitem::kBonus);
+      EXPECT_FALSE(geo::InCraterCone(c.bonusX, c.bonusY));
     }
     ASSERT_TRUE(w->player);
     EXPECT_EQ(w->player->cellX, 16);
@@ -490,9 +492,9 @@ TEST(Generation, PinnedDigests) {
   struct Case { int32_t seed; int kind, hard, startItem; int32_t stateAfter; const char* digest; };
   const Case cases[] = {
       {12345, 0, 0, -1, 891072153, "c43288a07fd40a91"},
-      {12345, 0, 1, -1, 2009592277, "78f4cb7e48b414d7"},
+      {12345, 0, 1, -1, 2009592277, "31ee2ae63766262f"},
       {12345, 1, 0, -1, 269910538, "504a5317a8482955"},
-      {4242, 0, 1, 6, 1915726400, "4cc8ecb7df80be9b"},
+      {4242, 0, 1, 6, 1915726400, "e203e674551f8ec7"},
   };
   for (const Case& c : cases) {
     auto w = Generated(c.seed, c.kind, c.hard, c.startItem);
