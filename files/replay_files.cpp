@@ -9,6 +9,7 @@
 #include "files/scrambler.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "world/custom_world.h"
 #include "world/volcano.h"
 
 namespace {
@@ -239,6 +240,21 @@ std::optional<ReplayData> ReadReplayFile(const std::string& path) {
 
 bool WriteReplayFile(const replayslot& record, const std::string& path) {
   return WriteScrambled(EncodeReplayPayload(record, replayLength, gameSeed, ReplayBuffer()), path);
+}
+
+replayslot RunRecord(const volcano& w) {
+  replayslot record;
+  const int64_t score = w.gameKind == 1 ? int64_t{w.score} + w.challengeTotal : w.score;
+  record.score = static_cast<int32_t>(static_cast<uint32_t>(score));
+  record.overallClass = w.overallClass;
+  record.grades = w.grades;
+  record.gameKind = w.gameKind;
+  record.hard = w.hardMode;
+  record.version = 4;
+  record.logoFlag = 0;
+  record.startItem = w.chosenStartItem;  // as the run applied it: 19 for a hard start without one
+  record.customVolcanoId = w.gameKind == 2 ? CustomVolcanoIdOf(w) : 0;
+  return record;
 }
 
 bool SaveReplay(const replayslot& record, const std::string& path) { return WriteReplayFile(record, path); }

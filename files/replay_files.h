@@ -23,6 +23,8 @@
 #include "platform/files.h"
 #include "world/replay_input.h"
 
+class volcano;
+
 struct customvolcano;
 
 constexpr const char* kTempReplayPath = "data/temprepl.kvx";
@@ -51,6 +53,10 @@ struct ReplayData {
 };
 
 // ---- writing, and the slot files ----
+
+// The header of the run that world `w` plays (or has just ended): its score (a challenge's with
+// its bonuses, as its end panel shows it), grades, kind, mode, start item and custom volcano.
+replayslot RunRecord(const volcano& w);
 
 // Writes the scrambled layout of the replay buffer (replayLength masks, gameSeed) with the
 // record's header fields. Prints "wrote:" + run + "-" + mask for every pair but the last, then

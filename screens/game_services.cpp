@@ -12,27 +12,12 @@
 #include "world/draw/shell_assets.h"
 #include "world/draw/sprites.h"
 #include "world/current.h"
-#include "world/custom_world.h"
 #include "world/volcano.h"
 
 namespace {
 
-// The header of the run that just ended, written as the temporary replay of the last run.
-void SaveRunReplay(const volcano& w) {
-  replayslot record;
-  // A challenge run's replay shows the score with the challenge bonuses, as its end panel does.
-  const int64_t score = w.gameKind == 1 ? int64_t{w.score} + w.challengeTotal : w.score;
-  record.score = static_cast<int32_t>(static_cast<uint32_t>(score));
-  record.overallClass = w.overallClass;
-  record.grades = w.grades;
-  record.gameKind = w.gameKind;
-  record.hard = w.hardMode;
-  record.version = 4;
-  record.logoFlag = 0;
-  record.startItem = w.chosenStartItem;  // as the run applied it: 19 for a hard start without one
-  record.customVolcanoId = w.gameKind == 2 ? CustomVolcanoIdOf(w) : 0;
-  SaveReplay(record, kTempReplayPath);
-}
+// The run that just ended, written as the temporary replay of the last run.
+void SaveRunReplay(const volcano& w) { SaveReplay(RunRecord(w), kTempReplayPath); }
 
 class Services final : public WorldServices {
  public:

@@ -180,16 +180,9 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
 
   if (!playback && !o.saveReplay.empty()) {
     const std::string& path = o.saveReplay;
-    replayslot record;
+    replayslot record = RunRecord(*w);
     record.kind = 1;
     record.length = replayLength;
-    record.score = w->score;
-    record.overallClass = w->overallClass;
-    record.grades = w->grades;
-    record.version = 4;
-    record.hard = w->hardMode;
-    record.gameKind = w->gameKind;
-    record.startItem = w->startItem;
     bool ok;
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".kvx") == 0)
       ok = WriteReplayFile(record, path);
