@@ -18,11 +18,11 @@ trap 'rm -rf "$tmp"' EXIT
 # name  kind  seed  ticks  bot[:options]   (demo_05 plays the challenge: its name alone
 # selects the kind; a run that ends sooner stops being recorded at its end)
 records=(
-  "REPLMAIN.dat normal 22 20000 plan:hurry=1000"
+  "REPLMAIN.dat normal 13 30000 plan:hurry=800"
   "demo_00.dat normal 8 20000 plan:hurry=800"
   "demo_01.dat normal 9 40000 plan:items=1+18+9,hurry=1000,climb-shaft=150"
   "demo_02.dat normal 8 30000 plan:items=1+18,hurry=800"
-  "demo_03.dat normal 13 30000 plan:hurry=800"
+  "demo_03.dat normal 118 30000 plan:hurry=800,items=1+7"
   "demo_04.dat normal 43 30000 plan:items=1+18,hurry=1000"
   "demo_05.dat challenge 44 22200 plan:challenge"
 )
