@@ -10,8 +10,10 @@
 //
 // Options: beam (sequences kept per depth), depth (moves per sequence), tail (ticks waited
 // after each), lava-tail, climb-shaft, hurry, wait-cost, goal-row, score-weight, item-weight,
-// enemy-weight, leave (the goal index from which a challenge run heads for the exit). A
-// progress line goes to stderr every 1,000 ticks (with trace=1, every move).
+// enemy-weight, leave (the goal index from which a challenge run heads for the exit), unban
+// (1: a move banned for going round in circles is tried again when all others are deadly;
+// off by default, since it changes the recorded demos). A progress line goes to stderr every
+// 1,000 ticks (with trace=1, every move).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,7 +33,8 @@ namespace {
 class PlanBot : public SimBot {
  public:
   PlanBot(const PlanSettings& settings, bool trace)
-      : planner_(settings), trace_(trace), escaping_(settings.goal == PlanGoal::kEscape) {}
+      : planner_(settings), trace_(trace), escaping_(settings.goal == PlanGoal::kEscape),
+        unban_(settings.unbanToSurvive != 0) {}
   ~PlanBot() override { Report(true); }
 
   uint32_t Keys(const volcano& w) override {
@@ -39,7 +42,11 @@ class PlanBot : public SimBot {
     uint32_t keys = 0;
     while (!runner_.Next(w, keys)) {
       SteerAround(w);
-      const Move m = planner_.Choose(w, Banned(w));
+      const std::vector<Move> banned = Banned(w);
+      Move m = planner_.Choose(w, banned);
+      // A ban is for going round in circles, not for dying: with unban=1, when every move left
+      // kills the miner (a bomb lit beside him, say), the banned ones get their turn again.
+      if (unban_ && !banned.empty() && planner_.LastValue() < planvalue::kDead / 2) m = planner_.Choose(w, {});
       Remember(w, m);
       runner_ = MoveRunner(m, w);
       if (trace_) {
@@ -137,6 +144,7 @@ class PlanBot : public SimBot {
   std::vector<Choice> recent_;
   bool trace_;
   bool escaping_;
+  bool unban_;
   long tick_ = 0;
   int deepest_ = 0;
   long deepestTick_ = 0;
@@ -150,7 +158,7 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
       {"beam", &s.beam},           {"depth", &s.depth},       {"tail", &s.tail},
       {"lava-tail", &s.lavaTail},  {"climb-shaft", &s.climbShaft}, {"goal-row", &s.goalRow},
       {"score-weight", &s.scoreWeight}, {"item-weight", &s.itemWeight}, {"hurry", &s.hurry},
-      {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost},
+      {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost}, {"unban", &s.unbanToSurvive},
       {"leave", &s.challenge.leaveAt}, {"lava-weight", &s.challenge.lava},
   };
   std::stringstream words(arg);

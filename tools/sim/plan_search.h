@@ -42,6 +42,7 @@ struct PlanSettings {
   int itemWeight = 600000;  // value of one item, in thousandths of a tick
   int waitCost = 24;        // ticks a sequence that starts by waiting must gain to be chosen
   int enemyWeight = 60;     // ticks reckoned per step an awake creature's way to the miner is under 6
+  int unbanToSurvive = 0;   // 1: banned moves come back when every other move kills the miner
   ChallengeWeights challenge;  // for kChallenge
   bool traceLeaves = false;  // every sequence tried and its value, on stderr
 };
