@@ -20,10 +20,10 @@ constexpr int Abs(int v) { return v < 0 ? -v : v; }
 
 // Height of the crater slope above the inner floor: 8 at column 0, 0 at the vent.
 constexpr int Cone(int x) { return Abs(x - kVentColumn) / 2; }
-// The crater cone: cells the terrain step keeps in their fixed shape.
-constexpr bool InCraterCone(int x, int y) { return y < Cone(x) + 2; }
-// The first row of column x below the cone: the highest cell there that a dig can open.
+// The first row of column x below the crater cone: the highest cell there that a dig can open.
 constexpr int BelowCone(int x) { return Cone(x) + 2; }
+// The crater cone: cells the terrain step keeps in their fixed shape.
+constexpr bool InCraterCone(int x, int y) { return y < BelowCone(x); }
 // Where the boots (normal mode) and the visitor (hard mode) wait: the right wall's column,
 // just below the cone. (Row 8 of it is cone, kept solid rock for ever, and never releases
 // what lies in it.)
