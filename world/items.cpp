@@ -20,10 +20,6 @@ constexpr int kHintItem = 10;  // advisor text shown while hovering an item
 
 void Unlock(volcano& w, int n) { w.services->Unlock(w, n, false); }
 
-// Where the boots wait once the charge is found.
-constexpr int kBootsX = geo::kHighWallX;
-constexpr int kBootsY = geo::kHighWallY;
-
 // The items whose finding in some live run unlocks the collector's achievement.
 constexpr int kCollection[] = {1, 6, 7, 8, 9, 0, 15, 16, 17, 18};
 
@@ -51,7 +47,7 @@ int CollectItem(volcano& w, int n) {
   switch (n) {
     case item::kWatch: Unlock(w, 19); break;
     case item::kCharge:
-      if (w.hardMode == 0) w.PlaceArtifact(kBootsX, kBootsY, item::kBoots);
+      if (w.hardMode == 0) w.PlaceArtifact(geo::kHighWallX, geo::kHighWallY, item::kBoots);
       break;
     case item::kSacredIcon: Unlock(w, 33); break;
     case item::kStasis: Unlock(w, 18); break;

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "world/dirt.h"
-#include "world/mastergoal.h"
 #include "world/items.h"
+#include "world/mastergoal.h"
 #include "world/objects.h"
 #include "world/volcano.h"
 

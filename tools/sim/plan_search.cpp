@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kEscaped = endcause::kEscaped;
 constexpr int kFuse = 249;            // a lit bomb's age at its blast
 constexpr int kDetonatedFuse = 8;
 constexpr int kBombReach = 4;         // bombs farther than this do not hold up the wait
@@ -252,7 +251,7 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
     const int cause = w.player->endCause;
     const bool turned = w.erupting != 0 || w.maxDepth >= s.goalRow;
     // Out before the goal row is as bad as dead: the run is over either way.
-    if (cause == kEscaped && turned) return kEscapedValue - elapsed * kMilli + w.score;
+    if (cause == endcause::kEscaped && turned) return kEscapedValue - elapsed * kMilli + w.score;
     if (cause != 0) return kDeadValue + (elapsed + waited) * kMilli;
     // Going down: the way to the goal row and back up to here, then up from here to the exit.
     // With an item to fetch first: the way to it, then all that from there.

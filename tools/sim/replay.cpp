@@ -39,13 +39,8 @@ int RunReplay(const SimArgs& args) {
   RunTally tally;
   const std::string out = SimOption(args, "--out", "");
   const long long frameEvery = SimIntOption(args, "--frames", 0);
-  long long traceFrom = 0, traceTo = -1, traceStep = 1;
-  const std::string trace = SimOption(args, "--trace", "");
-  if (!trace.empty() &&
-      (std::sscanf(trace.c_str(), "%lld:%lld:%lld", &traceFrom, &traceTo, &traceStep) < 2 || traceStep < 1)) {
-    std::fprintf(stderr, "magmorra-sim replay: --trace wants FROM:TO or FROM:TO:STEP\n");
-    return 2;
-  }
+  SimTraceRange trace;
+  if (!ParseSimTrace(args, "replay", trace)) return 2;
   const std::string stem = out.size() > 4 && out.substr(out.size() - 4) == ".png" ? out.substr(0, out.size() - 4) : out;
   auto frameAt = [&](long long t) {
     char name[32];
@@ -61,7 +56,7 @@ int RunReplay(const SimArgs& args) {
     TickWorld(w);
     TickTerrain(w);
     tally.AfterTick(w, sounds);
-    if (t >= traceFrom && t <= traceTo && (t - traceFrom) % traceStep == 0) PrintSimTrace(w, t);
+    if (trace.Covers(t)) PrintSimTrace(w, t);
     if (!out.empty() && frameEvery > 0 && t % frameEvery == 0 && !frameAt(t)) return 1;
     if (alive && w.player->endCause != 0) {
       endTick = t;

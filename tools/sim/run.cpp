@@ -153,7 +153,7 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
     if (playback && t == o.breakPlaybackAt) w->strength -= 1;  // the tool's own self-test
     out.ticksRun = t;
     tally.AfterTick(*w, services);
-    if (t >= o.traceFrom && t <= o.traceTo) PrintSimTrace(*w, t);
+    if (o.trace.Covers(t)) PrintSimTrace(*w, t);
 
     const bool endsNow = alive && w->player->endCause != 0;
     if (endsNow) {
@@ -215,7 +215,7 @@ int RunCommand(const SimArgs& args) {
 SimCommandRegistrar reg("run",
                         "--seed N [--kind normal|hard|challenge] [--start-item K] [--key-layout 0|1]"
                         " (--bot NAME | --masks FILE) [--ticks T] [--every K] [--save-replay FILE [--short-plain]] [--out FRAME.png]"
-                        " [--trace FROM:TO]"
+                        " [--trace FROM:TO[:STEP]]"
                         "  a live run through the keyboard path",
                         RunCommand);
 
@@ -243,11 +243,7 @@ bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& o) {
   o.frameOut = SimOption(args, "--out", "");
   o.shortPlain = SimHasFlag(args, "--short-plain");
   o.breakPlaybackAt = SimIntOption(args, "--break-playback-at", 0);
-  const std::string trace = SimOption(args, "--trace", "");
-  if (!trace.empty() && std::sscanf(trace.c_str(), "%lld:%lld", &o.traceFrom, &o.traceTo) != 2) {
-    std::fprintf(stderr, "magmorra-sim %s: --trace wants FROM:TO\n", command);
-    return false;
-  }
+  if (!ParseSimTrace(args, command, o.trace)) return false;
   if (item < -1 || item > 31) {
     std::fprintf(stderr, "magmorra-sim %s: --start-item is -1..31\n", command);
     return false;
@@ -276,6 +272,16 @@ bool RunSimLive(const SimRunOptions& o, long long every, long long from, long lo
 bool RunSimPlayback(const SimRunOptions& o, long long every, long long from, long long to,
                     SimRunResult& out) {
   return RunSim(o, true, every, from, to, out);
+}
+
+bool ParseSimTrace(const SimArgs& args, const char* command, SimTraceRange& range) {
+  const std::string trace = SimOption(args, "--trace", "");
+  if (trace.empty()) return true;
+  if (std::sscanf(trace.c_str(), "%lld:%lld:%lld", &range.from, &range.to, &range.step) < 2 || range.step < 1) {
+    std::fprintf(stderr, "magmorra-sim %s: --trace wants FROM:TO or FROM:TO:STEP\n", command);
+    return false;
+  }
+  return true;
 }
 
 void PrintSimTrace(const volcano& w, long long t) {

@@ -10,6 +10,14 @@
 
 class volcano;
 
+// The ticks --trace FROM:TO[:STEP] prints: every STEP-th from FROM to TO (none by default).
+struct SimTraceRange {
+  long long from = 0, to = -1, step = 1;
+  bool Covers(long long t) const { return t >= from && t <= to && (t - from) % step == 0; }
+};
+// Reads --trace from args; false (with a message naming the command) when it is malformed.
+bool ParseSimTrace(const SimArgs& args, const char* command, SimTraceRange& range);
+
 struct SimRunOptions {
   int32_t seed = 0;
   int gameKind = 0, hardMode = 0;
@@ -22,7 +30,7 @@ struct SimRunOptions {
   std::string frameOut;  // PNG of the frame the game shows after the last tick
   long long ticks = 20000;
   long long every = 1000;
-  long long traceFrom = 0, traceTo = -1;  // ticks whose miner state is printed
+  SimTraceRange trace;  // ticks whose miner state is printed
   long long breakPlaybackAt = 0;  // changes the playback after this tick: verify must catch it
 };
 
