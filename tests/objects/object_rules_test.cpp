@@ -238,6 +238,11 @@ TEST(ObjectRules, CreatureInASolidCellDiesOnceAndLeavesItsArtifact) {
   ASSERT_NE(t->Object(0), nullptr);
   EXPECT_NE(t->Object(0)->serial, serial);
   EXPECT_EQ(t->Cell(5, 60).item, cellitem::kArtifact);
+  // The Staff of Stasis goes into the cell first, but the blast at the creature's own cell
+  // meets the creature still in its slot: its chain blast puts the fork in place of the staff
+  // and, with the cell cracked by the first, opens it.
+  EXPECT_EQ(t->Cell(5, 60).itemParam, item::kFork);
+  EXPECT_EQ(t->Cell(5, 60).solid, 0);
 }
 
 TEST(ObjectRules, VisitorGreetsAndLeaves) {
