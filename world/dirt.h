@@ -58,4 +58,6 @@ constexpr int32_t kArtifact = 26;
 constexpr int32_t kGiftBox = 28;
 constexpr int32_t kBonus = 29;
 constexpr int32_t kTreasure = 49;
+// The ore whose cell, crushed by a falling block, counts towards the falling-block gift.
+constexpr int32_t kGiftOre = 4;
 }  // namespace cellitem

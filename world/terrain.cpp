@@ -17,7 +17,6 @@ constexpr int kCrushFlagAbove = 20000;
 constexpr int kCarriedFromAbove = 16;  // rows
 constexpr int kCarriedToAtLeast = 112;
 constexpr int kAchievementCarried = 29;
-constexpr int kGiftOre = 4;  // ore code whose crushing counts towards the falling-block gift
 
 bool Supports(const volcano& w, int x, int y) {
   return w.Cell(x, y).solid != 0 || IsCellGrainFilled(w, x, y) != 0;
@@ -54,7 +53,7 @@ int CollapseCell(volcano& w, int x, int y) {
   w.Cell(x, y).solid = 0;
 
   const int gift = w.hardMode != 0 ? GetGiftItem(w, 3) : 0;
-  if (w.Cell(x, y + 1).item == kGiftOre && !HasItem(w, gift)) {
+  if (w.Cell(x, y + 1).item == cellitem::kGiftOre && !HasItem(w, gift)) {
     w.fallingOreCount += 1;
     // A start item without a gift list has nothing to give (gift -1).
     if (w.fallingOreCount == 2 && w.player && gift >= 0) {

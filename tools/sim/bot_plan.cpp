@@ -10,7 +10,9 @@
 //
 // Options: beam (sequences kept per depth), depth (moves per sequence), tail (ticks waited
 // after each), lava-tail, climb-shaft, hurry, wait-cost, goal-row, score-weight, item-weight,
-// enemy-weight, leave (the goal index from which a challenge run heads for the exit), unban
+// enemy-weight, crush (the value of a gift ore crushed towards the watch; 0, the default, leaves
+// the ore crushing untried) with crush-row and crush-to (the rows of the ores sought), leave
+// (the goal index from which a challenge run heads for the exit), unban
 // (1: a move banned for going round in circles is tried again when all others are deadly;
 // off by default, since it changes the recorded demos). A progress line goes to stderr every
 // 1,000 ticks (with trace=1, every move).
@@ -159,7 +161,8 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
       {"lava-tail", &s.lavaTail},  {"climb-shaft", &s.climbShaft}, {"goal-row", &s.goalRow},
       {"score-weight", &s.scoreWeight}, {"item-weight", &s.itemWeight}, {"hurry", &s.hurry},
       {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost}, {"unban", &s.unbanToSurvive},
-      {"leave", &s.challenge.leaveAt}, {"lava-weight", &s.challenge.lava},
+      {"leave", &s.challenge.leaveAt}, {"lava-weight", &s.challenge.lava}, {"crush", &s.crushWeight},
+      {"crush-row", &s.crushRow}, {"crush-to", &s.crushTo},
   };
   std::stringstream words(arg);
   std::string word;

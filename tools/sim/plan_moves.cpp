@@ -35,14 +35,74 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 }  // namespace
 
 std::string MoveName(const Move& m) {
-  static const char* const kNames[] = {"wait", "walk", "dig-side", "dig-down", "dig-up",
-                                       "jump", "bomb", "detonate", "time-stop", "jet", "climb"};
+  static const char* const kNames[] = {"wait", "walk", "dig-side", "dig-down", "dig-up", "jump",
+                                       "bomb", "detonate", "time-stop", "jet", "climb", "crush-ore"};
   std::string name = kNames[static_cast<int>(m.kind)];
   if (m.dir != 0) name += m.dir < 0 ? "-left" : "-right";
   return name;
 }
 
-std::vector<Move> CandidateMoves(const volcano& w) {
+// Two cells away from the ore, earth or open ground without lava on firm ground: a way out of
+// the blast the miner can dig (the way he came is often a shaft he cannot climb).
+bool CanDigAway(const volcano& w, int dir) {
+  const player& p = *w.player;
+  for (int k = 1; k <= 2; ++k) {
+    const int x = p.cellX - dir * k, y = p.cellY;
+    if (x <= 0 || x >= geo::kCellsX - 1 || w.Cell(x, y).rock != 0 || !Blocking(w, x, y + 1) ||
+        route::LavaAround(w, x, y) > 0 || (Blocking(w, x, y) && !Earth(w, x, y)))
+      return false;
+  }
+  return true;
+}
+
+bool CanCrushOre(const volcano& w, int dir) {
+  const player& p = *w.player;
+  const int x = p.cellX + dir, y = p.cellY;
+  if (!Owns(w, 1) || w.bombCooldown >= 1 || Owns(w, 4) || !Earth(w, x, y) || !Earth(w, x, y - 1)) return false;
+  const dirt& ore = w.Cell(x, y);
+  const dirt& above = w.Cell(x, y - 1);
+  // A cracked cell above would only open in the blast; the ore cell must stand till then.
+  return ore.item == cellitem::kGiftOre && ore.unstable == 0 && above.unstable == 0 &&
+         above.item != cellitem::kArtifact && Blocking(w, x, y + 1) &&
+         (!EscapePath(w, p.cellX, p.cellY, 1).empty() || CanDigAway(w, dir));
+}
+
+bool FindCrushSpot(const volcano& w, int minRow, int maxRow, CellPos& spot) {
+  constexpr int kReachX = 12, kAbove = 4, kBelow = 8, kDry = 1;
+  const player& p = *w.player;
+  // The miner stands beside the ore for a while, and the cave-ins open the cells above the
+  // ore and above him: no lava round any of them to run in.
+  auto dry = [&](int cx, int cy) {
+    for (int y = cy - kDry; y <= cy + kDry; ++y)
+      for (int x = cx - kDry; x <= cx + kDry; ++x)
+        if (x >= 0 && x < geo::kCellsX && y >= 0 && y < geo::kCellsY && route::LavaIn(w, x, y) > 0) return false;
+    return true;
+  };
+  int best = 1 << 30;
+  for (int y = std::max(p.cellY - kAbove, minRow); y <= std::min(p.cellY + kBelow, maxRow); ++y)
+    for (int x = p.cellX - kReachX; x <= p.cellX + kReachX; ++x) {
+      if (!Earth(w, x, y) || !Earth(w, x, y - 1) || !Blocking(w, x, y + 1)) continue;
+      const dirt& ore = w.Cell(x, y);
+      const dirt& above = w.Cell(x, y - 1);
+      if (ore.item != cellitem::kGiftOre || ore.unstable != 0 || above.unstable != 0 ||
+          above.item == cellitem::kArtifact || !dry(x, y - 1))
+        continue;
+      for (int side : {-1, 1}) {
+        const int sx = x + side;
+        // Somewhere to stand: earth or open ground, no lava, firm ground under it.
+        if (sx <= 0 || sx >= geo::kCellsX - 1 || w.Cell(sx, y).rock != 0 || !Blocking(w, sx, y + 1) || !dry(sx, y) || !dry(sx, y - 1))
+          continue;
+        const int d = std::abs(sx - p.cellX) + std::abs(y - p.cellY);
+        if (d < best) {
+          best = d;
+          spot = {sx, y};
+        }
+      }
+    }
+  return best < (1 << 30);
+}
+
+std::vector<Move> CandidateMoves(const volcano& w, int crushFromRow) {
   const player& p = *w.player;
   const int x = p.cellX, y = p.cellY;
   std::vector<Move> moves;
@@ -80,6 +140,9 @@ std::vector<Move> CandidateMoves(const volcano& w) {
   if (Owns(w, 4) && remotebomb::Count(w) > 0) moves.push_back({MoveKind::kDetonate, 0});
   if (Owns(w, 0) && w.timeStopped == 0 && w.timeStopRecharge < 1)
     moves.push_back({MoveKind::kTimeStop, 0});
+  if (y >= crushFromRow && w.fallingOreCount < 2 && !Owns(w, 0))
+    for (int dir : {-1, 1})
+      if (CanCrushOre(w, dir)) moves.push_back({MoveKind::kCrushOre, dir});
   if (Owns(w, 20))
     for (int dir : {-1, 0, 1}) moves.push_back({MoveKind::kJet, dir});
   return moves;
@@ -164,7 +227,7 @@ bool MoveRunner::Next(const volcano& w, uint32_t& keys) {
 bool MoveRunner::Over(const volcano& w) const {
   const player& p = *w.player;
   const bool landed = p.airborne == 0;
-  const int limit = move_.kind == MoveKind::kBomb ? kMaxRetreatTicks : kMaxTicks;
+  const int limit = move_.kind == MoveKind::kBomb || move_.kind == MoveKind::kCrushOre ? kMaxRetreatTicks : kMaxTicks;
   if (ticks_ >= limit) return true;
   switch (move_.kind) {
     case MoveKind::kWait:
@@ -186,6 +249,10 @@ bool MoveRunner::Over(const volcano& w) const {
       return jumpTick_ >= 0 && landed && (wasAirborne_ || ticks_ - jumpTick_ >= 3) &&
              (move_.dir == 0 || p.cellX != startX_ || Blocking(w, startX_ + move_.dir, p.cellY));
     case MoveKind::kBomb:
+      return pathIndex_ >= path_.size() && landed;
+    case MoveKind::kCrushOre:
+      if (stage_ < 2) return false;
+      if (path_.empty()) return std::abs(p.cellX - startX_) >= 2 && landed && p.actionActive == 0;
       return pathIndex_ >= path_.size() && landed;
     case MoveKind::kDetonate:
     case MoveKind::kTimeStop:
@@ -218,6 +285,8 @@ uint32_t MoveRunner::Keys(const volcano& w) {
       return ClimbKeys(w);
     case MoveKind::kBomb:
       return ticks_ == 0 ? botkey::kBomb : FollowPath(w);
+    case MoveKind::kCrushOre:
+      return CrushKeys(w);
     case MoveKind::kDetonate:
       return botkey::kDetonate;
     case MoveKind::kTimeStop:
@@ -262,6 +331,29 @@ uint32_t MoveRunner::ClimbKeys(const volcano& w) {
     else stage_ = 2;
   }
   return JumpKeys(w);
+}
+
+// One hit cracks the ore cell (a second would open it and let the ore out); once the hit's
+// action has run out, the bomb, dropped beside it: the blast opens the cracked ore cell and
+// cracks the earth above, which falls into the ore cell before its ore is let out.
+uint32_t MoveRunner::CrushKeys(const volcano& w) {
+  const player& p = *w.player;
+  if (stage_ == 0) {
+    if (p.actionActive == 0) return Side(move_.dir) | botkey::kDig;
+    stage_ = 1;
+  }
+  if (stage_ == 1) {
+    if (p.actionActive != 0) return 0;
+    stage_ = 2;
+    path_ = EscapePath(w, p.cellX, p.cellY, 1);
+    pathIndex_ = 1;
+    return botkey::kBomb;
+  }
+  if (!path_.empty()) return FollowPath(w);
+  // No way out but through the earth behind him: two cells dug and walked, away from the ore.
+  const int away = -move_.dir;
+  if (std::abs(p.cellX - startX_) >= 2 || p.actionActive != 0) return 0;
+  return Blocking(w, p.cellX + away, p.cellY) ? (Side(away) | botkey::kDig) : Side(away);
 }
 
 uint32_t MoveRunner::FollowPath(const volcano& w) {

@@ -21,6 +21,7 @@ enum class MoveKind {
   kTimeStop,    // the watch
   kJet,         // the jetpack, up (and sideways)
   kClimb,       // a step up through earth: the cell above, the one above beside, then the jump
+  kCrushOre,    // one hit on the gift ore beside, then a bomb whose blast drops the earth above on it
 };
 
 struct Move {
@@ -31,8 +32,16 @@ struct Move {
 
 std::string MoveName(const Move& m);
 
-// Every move worth trying from the world as it stands, in a fixed order.
-std::vector<Move> CandidateMoves(const volcano& w);
+// Every move worth trying from the world as it stands, in a fixed order; from row
+// `crushFromRow` down, also the ore crushing that earns the falling-block gift (while it is
+// still to come).
+constexpr int kNoOreCrushing = 1 << 30;
+std::vector<Move> CandidateMoves(const volcano& w, int crushFromRow = kNoOreCrushing);
+
+// Whether the gift ore beside the miner (dir -1 or 1) can be crushed from where he stands: the
+// ore cell is earth on firm ground, the cell above it plain earth, a bomb may be dropped, and
+// there is a way out of its blast, or two cells of earth behind him to dig one.
+bool CanCrushOre(const volcano& w, int dir);
 
 struct CellPos {
   int x = 0, y = 0;
@@ -42,6 +51,11 @@ struct CellPos {
 // The shortest way (walking, falling, jumping; no digging) from the miner's cell to a cell
 // outside the blast square of radius `radius` around (bx, y); empty when there is none.
 std::vector<CellPos> EscapePath(const volcano& w, int bx, int by, int radius);
+
+// The nearest cell round the miner to stand in beside a gift ore that can be crushed (the ore
+// on firm ground under plain earth, in rows minRow..maxRow, no lava round it or round the
+// stand); false when none lies within reach.
+bool FindCrushSpot(const volcano& w, int minRow, int maxRow, CellPos& spot);
 
 class MoveRunner {
  public:
@@ -59,6 +73,7 @@ class MoveRunner {
   uint32_t FollowPath(const volcano& w);
   uint32_t JumpKeys(const volcano& w);
   uint32_t ClimbKeys(const volcano& w);
+  uint32_t CrushKeys(const volcano& w);
 
   Move move_;
   bool active_ = false;
@@ -68,7 +83,8 @@ class MoveRunner {
   bool wasAirborne_ = false;
   bool released_ = false;
   int jumpTick_ = -1;  // the tick the jump was pressed
-  int stage_ = 0;      // of a climbing step: 0 dig above, 1 dig beside, 2 jump
+  int stage_ = 0;      // of a climbing step: 0 dig above, 1 dig beside, 2 jump; of an ore
+                       // crushing: 0 the hit, 1 its action running out, 2 the bomb and away
   std::vector<CellPos> path_;
   size_t pathIndex_ = 1;
 };

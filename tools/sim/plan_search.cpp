@@ -176,6 +176,7 @@ void TraceCellsAround(const volcano& w) {
 struct Root {
   int32_t score = 0;
   int items = 0;
+  int crushedOre = 0;
 };
 
 struct Node {
@@ -219,8 +220,17 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
   m.keys.layout = live.keyLayout;
   const WorldSnapshot root(live);
   if (!m.scratch) m.scratch = root.Restore(m.keys);
-  const Root start{live.score, OwnedItems(live)};
+  const Root start{live.score, OwnedItems(live), live.fallingOreCount};
+  const bool crushing = s.crushWeight > 0 && live.items[0] == 0;
   const bool turnedAtRoot = live.erupting != 0 || live.maxDepth >= s.goalRow;
+
+  // What the run asks of the miner from a place he must visit first: the way up to the exit
+  // from there, and before that down to the goal row and back if he has not turned yet.
+  auto restFrom = [&](int x, int y) {
+    const int up = m.routes.Climb(live, x, y);
+    if (turnedAtRoot) return up;
+    return std::min(up + m.routes.Descend(live, x, y, s.goalRow, m.routes.FirstRise()), kNoRoute);
+  };
 
   // The item to fetch now, and what the run asks of the miner from where it lies.
   // An artifact still held by what a blast must break (the chest, the cave's creature) makes
@@ -237,11 +247,14 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
     }
     target = n;
     targetInRock = !holderTarget && live.Cell(x, y).rock != 0;
-    targetRest = m.routes.Climb(live, x, y);
-    if (!turnedAtRoot)
-      targetRest = std::min(targetRest + m.routes.Descend(live, x, y, s.goalRow, m.routes.FirstRise()), kNoRoute);
+    targetRest = restFrom(x, y);
     break;
   }
+  // With no item to fetch, a gift ore to crush is the target (until the second is crushed).
+  CellPos crushSpot{};
+  const bool crushTarget = crushing && target < 0 && live.fallingOreCount < 2 &&
+                           FindCrushSpot(live, s.crushRow, s.crushTo > 0 ? s.crushTo : s.goalRow - 1, crushSpot);
+  const int crushRest = crushTarget ? restFrom(crushSpot.x, crushSpot.y) : 0;
   std::optional<ChallengeAim> challenge;
   if (s.goal == PlanGoal::kChallenge) challenge.emplace(live, s.challenge);
   // The value of the scratch world after `elapsed` ticks of moves (and `waited` more).
@@ -268,6 +281,8 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
       // the item the miner would stand beside it for ever).
       if (holderTarget) broken = s.itemWeight / 2;
       if (targetInRock && w.Cell(tx, ty).rock == 0) broken = s.itemWeight / 4;
+    } else if (crushTarget && w.fallingOreCount == start.crushedOre) {
+      remaining = std::min(m.routes.Reach(w, crushSpot.x, crushSpot.y) + crushRest, kNoRoute);
     } else {
       remaining = m.routes.Climb(w);
       if (!turned)
@@ -280,7 +295,8 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
     remaining += CreatureThreat(w, s.enemyWeight);
     return -static_cast<int64_t>(elapsed) * s.hurry - static_cast<int64_t>(remaining) * kMilli +
            static_cast<int64_t>(w.score - start.score) * s.scoreWeight +
-           static_cast<int64_t>(OwnedItems(w) - start.items) * s.itemWeight + broken;
+           static_cast<int64_t>(OwnedItems(w) - start.items) * s.itemWeight + broken +
+           (crushing ? static_cast<int64_t>(w.fallingOreCount - start.crushedOre) * s.crushWeight : 0);
   };
   auto wait = [&]() {
     // In flight on the jetpack the next move keeps him up: a wait would only drop him.
@@ -304,7 +320,7 @@ Move Planner::Choose(const volcano& live, const std::vector<Move>& banned) {
     for (const Node& parent : frontier) {
       const WorldSnapshot& from = parent.state ? *parent.state : root;
       from.RestoreInto(*m.scratch, m.keys);
-      std::vector<Move> moves = CandidateMoves(*m.scratch);
+      std::vector<Move> moves = CandidateMoves(*m.scratch, crushing ? s.crushRow : kNoOreCrushing);
       if (d == 1) {
         std::vector<Move> allowed;
         for (const Move& mv : moves)

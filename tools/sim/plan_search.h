@@ -43,6 +43,12 @@ struct PlanSettings {
   int waitCost = 24;        // ticks a sequence that starts by waiting must gain to be chosen
   int enemyWeight = 60;     // ticks reckoned per step an awake creature's way to the miner is under 6
   int unbanToSurvive = 0;   // 1: banned moves come back when every other move kills the miner
+  // Value of one gift-ore cell crushed towards the falling-block gift (the watch), in
+  // thousandths of a tick; 0 leaves the ore crushing untried. The ores sought lie in rows
+  // crushRow..crushTo (0: the row above the goal row).
+  int crushWeight = 0;
+  int crushRow = 0;
+  int crushTo = 0;
   ChallengeWeights challenge;  // for kChallenge
   bool traceLeaves = false;  // every sequence tried and its value, on stderr
 };

@@ -61,6 +61,7 @@ RunTally::Summary RunTally::Now(const volcano& w, const SoundCountingServices& s
       {"bombs", n(w.bombsDropped)},
       {"kills", n(w.killTotal)},
       {"red_kills", n(w.redKills)},
+      {"ore_crushed", n(w.fallingOreCount)},
       {"max_depth", n(w.maxDepth)},
       {"lava_deaths", n(cause == kCauseLava ? 1 : 0)},
       {"iceruption", n(w.erupting != 0 ? 1 : 0)},
