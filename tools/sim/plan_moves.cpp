@@ -55,16 +55,21 @@ bool CanDigAway(const volcano& w, int dir) {
   return true;
 }
 
-bool CanCrushOre(const volcano& w, int dir) {
-  const player& p = *w.player;
-  const int x = p.cellX + dir, y = p.cellY;
-  if (!Owns(w, 1) || w.bombCooldown >= 1 || Owns(w, 4) || !Earth(w, x, y) || !Earth(w, x, y - 1)) return false;
+// A gift ore in (x, y) a blast beside it can crush: an uncracked earth cell on firm ground
+// under plain, uncracked earth (a cracked cell above would only open in the blast; the ore
+// cell must stand till then).
+bool CrushableOre(const volcano& w, int x, int y) {
+  if (!Earth(w, x, y) || !Earth(w, x, y - 1) || !Blocking(w, x, y + 1)) return false;
   const dirt& ore = w.Cell(x, y);
   const dirt& above = w.Cell(x, y - 1);
-  // A cracked cell above would only open in the blast; the ore cell must stand till then.
   return ore.item == cellitem::kGiftOre && ore.unstable == 0 && above.unstable == 0 &&
-         above.item != cellitem::kArtifact && Blocking(w, x, y + 1) &&
-         (!EscapePath(w, p.cellX, p.cellY, 1).empty() || CanDigAway(w, dir));
+         above.item != cellitem::kArtifact;
+}
+
+bool CanCrushOre(const volcano& w, int dir) {
+  const player& p = *w.player;
+  if (!Owns(w, 1) || w.bombCooldown >= 1 || Owns(w, 4) || !CrushableOre(w, p.cellX + dir, p.cellY)) return false;
+  return !EscapePath(w, p.cellX, p.cellY, 1).empty() || CanDigAway(w, dir);
 }
 
 bool FindCrushSpot(const volcano& w, int minRow, int maxRow, CellPos& spot) {
@@ -81,12 +86,7 @@ bool FindCrushSpot(const volcano& w, int minRow, int maxRow, CellPos& spot) {
   int best = 1 << 30;
   for (int y = std::max(p.cellY - kAbove, minRow); y <= std::min(p.cellY + kBelow, maxRow); ++y)
     for (int x = p.cellX - kReachX; x <= p.cellX + kReachX; ++x) {
-      if (!Earth(w, x, y) || !Earth(w, x, y - 1) || !Blocking(w, x, y + 1)) continue;
-      const dirt& ore = w.Cell(x, y);
-      const dirt& above = w.Cell(x, y - 1);
-      if (ore.item != cellitem::kGiftOre || ore.unstable != 0 || above.unstable != 0 ||
-          above.item == cellitem::kArtifact || !dry(x, y - 1))
-        continue;
+      if (!CrushableOre(w, x, y) || !dry(x, y - 1)) continue;
       for (int side : {-1, 1}) {
         const int sx = x + side;
         // Somewhere to stand: earth or open ground, no lava, firm ground under it.
