@@ -2,6 +2,8 @@
 // so a change to the object rules, the physics or their order shows at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "player/miner_fixture.h"
 #include "world/items.h"
 #include "world/objects.h"
@@ -85,3 +87,52 @@ TEST(CreatureScenario, RedEnemyChasesTheMinerThroughLitCells) {
 }
 
 }  // namespace
+
+// Deadly lava in cells x0..x1 of row y (every sub-cell full: the lava does not move in these
+// scenarios, which tick the game tick alone).
+void PourLava(Miner& m, int x0, int x1, int y) {
+  for (int sy = 4 * y; sy < 4 * y + 4; ++sy)
+    for (int sx = 4 * x0; sx < 4 * x1 + 4; ++sx) m.w->lava(sx, sy) = 200;
+}
+
+// The creature of the cave in normal mode, out of its lake: it wades through lava at 8 and
+// walks dry ground at 15 (each less the 1 of friction by the end of the tick), walks over a
+// one-cell hole in the floor, and turns at a wall. (A tunnel dug along its row from the lake
+// leads it out.)
+TEST(CreatureScenario, NormalModeCreatureLeavesTheLavaAlongATunnelAndTurnsAtItsEnd) {
+  Miner m = Corridor(0, 24);
+  PourLava(m, 3, 7, 50);
+  m.Open(14, 51);  // a one-cell hole in the floor
+  const int slot = m.w->SpawnObject(5, 50, objkind::kCreature, 0);
+  obj& c = *m.w->Object(slot);
+  c.facing = 1;  // sets off to the right
+  int lavaSpeed = 0, drySpeed = 0, lowest = 50, turnedAt = 0, farthest = 0;
+  for (int t = 1; t <= 600; ++t) {
+    TickWorld(*m.w);
+    if (c.cellX <= 6 && c.param == 1) lavaSpeed = c.speedX;
+    if (c.cellX >= 10 && c.cellX <= 20 && c.speedX > 0) drySpeed = c.speedX;
+    lowest = std::max(lowest, c.cellY);
+    farthest = std::max(farthest, c.cellX);
+    if (turnedAt == 0 && c.speedX < 0) turnedAt = t;
+  }
+  EXPECT_EQ(lavaSpeed, 7);
+  EXPECT_EQ(drySpeed, 14);
+  EXPECT_EQ(lowest, 50);    // never dropped into the hole
+  EXPECT_EQ(farthest, 24);  // the end of the corridor: the miner's cell
+  EXPECT_EQ(m.p().endCause, 0);  // in normal mode its touch harms nobody
+  EXPECT_GT(turnedAt, 0);
+  EXPECT_EQ(m.w->Object(slot), &c);  // alive all the while
+}
+
+// Where two cells of floor side by side are open it falls in, and lies there.
+TEST(CreatureScenario, NormalModeCreatureFallsWhereTwoCellsSideBySideAreOpen) {
+  Miner m = Corridor(0, 24);
+  m.Open(14, 51, 15, 51);
+  const int slot = m.w->SpawnObject(5, 50, objkind::kCreature, 0);
+  obj& c = *m.w->Object(slot);
+  c.facing = 1;
+  for (int t = 1; t <= 300; ++t) TickWorld(*m.w);
+  EXPECT_EQ(c.cellY, 51);
+  EXPECT_GE(c.cellX, 14);
+  EXPECT_LE(c.cellX, 15);
+}
