@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "player/miner_fixture.h"
+#include "world/fluids.h"
 #include "world/items.h"
 #include "world/objects.h"
 #include "world/tick.h"
@@ -86,22 +87,14 @@ TEST(CreatureScenario, RedEnemyChasesTheMinerThroughLitCells) {
   EXPECT_LT(darkX, 6);
 }
 
-}  // namespace
-
-// Deadly lava in cells x0..x1 of row y (every sub-cell full: the lava does not move in these
-// scenarios, which tick the game tick alone).
-void PourLava(Miner& m, int x0, int x1, int y) {
-  for (int sy = 4 * y; sy < 4 * y + 4; ++sy)
-    for (int sx = 4 * x0; sx < 4 * x1 + 4; ++sx) m.w->lava(sx, sy) = 200;
-}
-
 // The creature of the cave in normal mode, out of its lake: it wades through lava at 8 and
 // walks dry ground at 15 (each less the 1 of friction by the end of the tick), walks over a
 // one-cell hole in the floor, and turns at a wall. (A tunnel dug along its row from the lake
 // leads it out.)
 TEST(CreatureScenario, NormalModeCreatureLeavesTheLavaAlongATunnelAndTurnsAtItsEnd) {
   Miner m = Corridor(0, 24);
-  PourLava(m, 3, 7, 50);
+  // Deadly lava in cells 3..7 (it does not move: these scenarios tick the game tick alone).
+  for (int x = 3; x <= 7; ++x) SetCellLava(*m.w, x, 50, 200);
   m.Open(14, 51);  // a one-cell hole in the floor
   const int slot = m.w->SpawnObject(5, 50, objkind::kCreature, 0);
   obj& c = *m.w->Object(slot);
@@ -136,3 +129,5 @@ TEST(CreatureScenario, NormalModeCreatureFallsWhereTwoCellsSideBySideAreOpen) {
   EXPECT_GE(c.cellX, 14);
   EXPECT_LE(c.cellX, 15);
 }
+
+}  // namespace
