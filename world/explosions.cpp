@@ -129,8 +129,10 @@ int Explode(volcano& w, int x, int y, int extra) {
   return 0;
 }
 
+int BombBlastRadius(const volcano& w) { return Fork(w) + 1; }
+
 int MarkBlastWarning(volcano& w, int x, int y, int value) {
-  const int r = Fork(w) + 1;
+  const int r = BombBlastRadius(w);
   for (int cy = y - r; cy <= y + r; ++cy) {
     if (cy < 0 || cy >= geo::kCellsY) continue;  // no rows outside the grid
     for (int cx = x - r; cx <= x + r; ++cx) {

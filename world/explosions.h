@@ -7,6 +7,8 @@ class volcano;
 // Blasts the square of radius (item 17 owned) + 1 + extra around (x, y). extra is 0 for bombs,
 // chains, bursters and gas, 1 for the creature's shots, 10 for the end countdown. Returns 0.
 int Explode(volcano& w, int x, int y, int extra);
+// The radius of a bomb's blast: 1, or 2 while the Fork of Flames (item 17) is owned.
+int BombBlastRadius(const volcano& w);
 // Raises crackWarning to value over the crack-warning square (columns 1..30, rows inside the
 // grid). Returns 0.
 int MarkBlastWarning(volcano& w, int x, int y, int value);

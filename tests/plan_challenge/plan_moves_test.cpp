@@ -66,6 +66,19 @@ TEST(PlanMoves, CrushingDigsItsWayOutWhereThereIsNoOther) {
   EXPECT_EQ(f->fallingOreCount, 1);
 }
 
+// With the Fork of Flames the blast reaches two cells: both ways out keep beyond that.
+TEST(PlanMoves, CrushingWithTheForkRetreatsOutOfTheWiderBlast) {
+  for (bool walledIn : {false, true}) {
+    CrushFixture f;
+    f->items[17] = 1;
+    if (walledIn) f.Ground(6, 50, 9, 50);
+    ASSERT_TRUE(CanCrushOre(*f, 1));
+    f.Crush(1);
+    EXPECT_LE(f.lastX, 7) << "walled in " << walledIn;
+    EXPECT_EQ(f.p().endCause, 0) << "walled in " << walledIn;
+  }
+}
+
 TEST(PlanMoves, OreCrushingWantsFirmEarthRoundTheOreAndABomb) {
   struct Case {
     const char* name;

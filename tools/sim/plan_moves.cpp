@@ -6,6 +6,7 @@
 
 #include "tools/sim/bots.h"
 #include "tools/sim/plan_route.h"
+#include "world/explosions.h"
 #include "world/remote_bombs.h"
 #include "world/volcano.h"
 
@@ -204,8 +205,7 @@ MoveRunner::MoveRunner(const Move& m, const volcano& w) : move_(m), active_(true
     case MoveKind::kDigDown: targetX_ = startX_, targetY_ = startY_ + 1; break;
     case MoveKind::kDigUp: targetX_ = startX_ + m.dir, targetY_ = startY_ - 1; break;
     case MoveKind::kBomb: {
-      const int radius = 1 + (Owns(w, 17) ? 1 : 0);
-      path_ = EscapePath(w, startX_, startY_, radius);
+      path_ = EscapePath(w, startX_, startY_, BombBlastRadius(w));
       break;
     }
     default: break;
@@ -252,7 +252,7 @@ bool MoveRunner::Over(const volcano& w) const {
       return pathIndex_ >= path_.size() && landed;
     case MoveKind::kCrushOre:
       if (stage_ < 2) return false;
-      if (path_.empty()) return std::abs(p.cellX - startX_) >= 2 && landed && p.actionActive == 0;
+      if (path_.empty()) return std::abs(p.cellX - startX_) > BombBlastRadius(w) && landed && p.actionActive == 0;
       return pathIndex_ >= path_.size() && landed;
     case MoveKind::kDetonate:
     case MoveKind::kTimeStop:
@@ -345,14 +345,15 @@ uint32_t MoveRunner::CrushKeys(const volcano& w) {
   if (stage_ == 1) {
     if (p.actionActive != 0) return 0;
     stage_ = 2;
-    path_ = EscapePath(w, p.cellX, p.cellY, 1);
+    path_ = EscapePath(w, p.cellX, p.cellY, BombBlastRadius(w));
     pathIndex_ = 1;
     return botkey::kBomb;
   }
   if (!path_.empty()) return FollowPath(w);
-  // No way out but through the earth behind him: two cells dug and walked, away from the ore.
+  // No way out but through the earth behind him: dug and walked away from the ore until the
+  // blast cannot reach him.
   const int away = -move_.dir;
-  if (std::abs(p.cellX - startX_) >= 2 || p.actionActive != 0) return 0;
+  if (std::abs(p.cellX - startX_) > BombBlastRadius(w) || p.actionActive != 0) return 0;
   return Blocking(w, p.cellX + away, p.cellY) ? (Side(away) | botkey::kDig) : Side(away);
 }
 
