@@ -351,6 +351,11 @@ TEST_F(HudTest, ChallengeTextsByGoalAndBanner) {
     }
     EXPECT_EQ(lines.banner, c.banner > 0);
   }
+  // The escape goal after a failed tenth goal has no time; its clock runs on below 0.
+  w->currentGoal = mastergoal::Start(tables::escapeGoal);
+  w->currentGoal->timeLeft = -36000;
+  w->bannerTimer = 0;
+  EXPECT_EQ(ChallengeTexts(*w).time, "Time : 00:00");
   w->currentGoal.reset();
   EXPECT_NO_THROW(ChallengeTexts(*w));
 }

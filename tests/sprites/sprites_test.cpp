@@ -257,6 +257,9 @@ TEST(TextFormats, FormatTime) {
   EXPECT_EQ(FormatTime(3600), "01:00");
   EXPECT_EQ(FormatTime(216000), "1:00:00");
   EXPECT_EQ(FormatTime(12960000), "60:00:00");
+  // A clock run past its end (the challenge's escape goal keeps counting down) reads 00:00,
+  // not minus signs spliced into the digits or, ten minutes on, a plausible "10:00".
+  for (int32_t t : {-1, -60, -3660, -36000, -216000, INT32_MIN}) EXPECT_EQ(FormatTime(t), "00:00") << t;
 }
 
 TEST(TextFormats, FormatClassString) {

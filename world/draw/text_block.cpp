@@ -59,6 +59,9 @@ void DrawTextBlockScaled(const std::string& text, int x, int y, float scaleX, fl
 }
 
 std::string FormatTime(int32_t t) {
+  // The challenge's escape goal counts on below 0; its run-out clock stays at zero rather than
+  // splicing minus signs into the two-digit fields.
+  if (t < 0) t = 0;
   const int32_t hours = t / 216000;
   const int32_t minutes = (t - hours * 216000) / 3600;
   const int32_t seconds = (t - hours * 216000 - minutes * 3600) / 60;
