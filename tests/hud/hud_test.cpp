@@ -311,6 +311,20 @@ TEST_F(HudTest, StrengthWordsLastMatchWins) {
   }
 }
 
+// The live score doubles while the treasure is held; a challenge shows its own total live and
+// adds it to the score at the end.
+TEST_F(HudTest, LiveAndFinalScores) {
+  struct Case { int kind, treasure; int64_t live, final; };
+  for (const Case& c : {Case{0, 0, 77, 77}, Case{0, 1, 154, 77}, Case{2, 1, 154, 77}, Case{1, 1, 88, 165}}) {
+    auto w = HudWorld(c.kind, 0);
+    w->score = 77;
+    w->challengeTotal = 88;
+    w->treasureTaken = c.treasure;
+    EXPECT_EQ(HudScore(*w), c.live) << c.kind << " " << c.treasure;
+    EXPECT_EQ(FinalScore(*w), c.final) << c.kind << " " << c.treasure;
+  }
+}
+
 // ---- challenge corner and countdown ----
 
 TEST_F(HudTest, ChallengeTextsByGoalAndBanner) {

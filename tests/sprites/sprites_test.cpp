@@ -281,6 +281,20 @@ TEST(TextBlock, LinesAreTwelvePixelsApartAndCentred) {
   EXPECT_LE(b.x1, 320 + 16);  // the thickening copy reaches one pixel further right
 }
 
+// A "\" does not break the line: it shows as the slash that "/" cannot.
+TEST(TextBlock, BackslashShowsAsASlashOnOneLine) {
+  plat::ResetDrawState();
+  plat::SetBlendMode(1);
+  plat::SetTextFont(nullptr);
+  plat::ClearToBlack();
+  plat::DrawString("A/B", 308, 100);
+  plat::DrawString("A/B", 309, 100);
+  const uint64_t expected = plat::gfx::HashBackBuffer(0, 0, 640, 480);
+  plat::ClearToBlack();
+  DrawTextBlock("A\\B", 320, 100, 1, 1);
+  EXPECT_EQ(plat::gfx::HashBackBuffer(0, 0, 640, 480), expected);
+}
+
 }  // namespace
 
 namespace {
