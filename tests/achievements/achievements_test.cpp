@@ -71,12 +71,36 @@ TEST_F(AchievementsTest, UnlocksCountOnlyInLiveNormalKindGamesOfTheirMode) {
 TEST_F(AchievementsTest, WaitingAchievementsPopUpOneAtATimeLowestFirst) {
   for (int n : {9, 2, 5}) achievements[n]->Unlock(0, 0, 0);
   std::vector<int> shown;
+  std::vector<int> calls;  // calls after which each one was in the pop-up
   for (int call = 0; call < 3 * 402; ++call) {
     achievement::UpdatePopup(0);
-    if (popupAchievement && (shown.empty() || shown.back() != popupAchievement->id))
+    if (!popupAchievement) continue;
+    if (shown.empty() || shown.back() != popupAchievement->id) {
       shown.push_back(popupAchievement->id);
+      calls.push_back(0);
+    }
+    ++calls.back();
   }
   EXPECT_EQ(shown, (std::vector<int>{2, 5, 9}));
+  // Announced on one call, drawn on the next 399, ended on the 400th.
+  EXPECT_EQ(calls, (std::vector<int>{400, 400, 400}));
+}
+
+// The jingle (effect 12) plays once, on the pop-up's 100th step, and only while the run goes
+// on. A missing effect 12 makes every play visible: it ends the program.
+TEST_F(AchievementsTest, JinglePlaysOnTheHundredthStepOnlyWhileTheRunGoesOn) {
+  AudioPtr kept = soundEffects[12];
+  soundEffects[12] = std::make_shared<audio>();
+  soundEffects[12]->id = 12;
+  soundEnabled = 1;
+  achievements[2]->Unlock(0, 0, 0);
+  for (int i = 0; i < 100; ++i) achievement::UpdatePopup(1);  // announced, then steps 1..99
+  ASSERT_EQ(popupTimer, 99);
+  EXPECT_EXIT(achievement::UpdatePopup(1), ::testing::ExitedWithCode(255), "ERROR - SOUND #12");
+  achievement::UpdatePopup(0);  // the run has ended: silent
+  for (int i = 0; i < 300; ++i) achievement::UpdatePopup(1);
+  EXPECT_FALSE(popupAchievement);
+  soundEffects[12] = kept;
 }
 
 TEST_F(AchievementsTest, FiftyPointUnlockCutsInAndAsksForTheCelebration) {

@@ -1,5 +1,6 @@
 // The pages: what catch-up calls do, the toggles, the hard-mode offer, the lists and the
 // achievements grid.
+#include <string>
 #include <vector>
 
 #include "files/achievements.h"
@@ -201,6 +202,42 @@ TEST_F(PagesTest, EntriesAreEnabledByTheirReplay) {
   itemsEverFound[17] = 1;
   EXPECT_TRUE(ReplaySlotEnabled(*demo, 0));
   itemsEverFound.fill(0);
+}
+
+// What a slot button says, how opaque it is and whether a click counts, by page and pointer.
+TEST_F(PagesTest, SlotButtonTextsFollowThePageAndThePointer) {
+  auto empty = replayslot::CreateEmpty(0, 0);
+  auto oldVersion = replayslot::CreateEmpty(0, 3600);
+  oldVersion->version = 3;
+  struct Case { std::shared_ptr<replayslot> e; int saving; bool pointerOver; std::vector<std::string> texts; float alpha; int click; };
+  const Case cases[] = {
+      {empty, 0, true, {"REPLAY SLOT 1", "<EMPTY>"}, 0.3f, 0},
+      {empty, 1, true, {"REPLAY SLOT 1", "*SAVE*"}, 1.0f, 1},
+      {empty, 1, false, {"REPLAY SLOT 1", "<EMPTY>"}, 1.0f, 0},
+      {oldVersion, 0, true, {"REPLAY SLOT 1", "LENGTH - 01:00", "SCORE - 0", "Invalid replay version"}, 1.0f, 0},
+      {oldVersion, 1, true, {"REPLAY SLOT 1", "*OVERWRITE*"}, 1.0f, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> texts;
+    std::vector<float> alphas;
+    plat::gfx::SetTextDrawHook([&](const std::string& text, float, float) {
+      if (texts.empty() || texts.back() != text) {  // each line is drawn twice, to thicken it
+        texts.push_back(text);
+        alphas.push_back(plat::GetDrawAlpha());
+      }
+      return true;
+    });
+    if (c.pointerOver)
+      ClickAt(140, 70);
+    else
+      SetMouseSnapshot(-100, -100, 1, 1);
+    const int click = DrawReplaySlotEntry(*c.e, 40, 20, c.saving);
+    plat::gfx::SetTextDrawHook({});
+    SCOPED_TRACE(testing::Message() << "saving " << c.saving << " version " << c.e->version);
+    EXPECT_EQ(texts, c.texts);
+    for (float a : alphas) EXPECT_FLOAT_EQ(a, c.alpha);
+    EXPECT_EQ(click, c.click);
+  }
 }
 
 // The details line of a slot drawn, against the expected text in the expected colour.

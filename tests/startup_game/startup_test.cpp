@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "files/achievements.h"
+#include "files/settings_file.h"
 #include "platform/audio.h"
 #include "platform/system.h"
 #include "screens/ui_state.h"
@@ -62,6 +63,33 @@ TEST_F(StartupTest, FirstPassRunsOneTickThenKeepsSchedule) {
   const int32_t elapsed = plat::MillisecondClock() - start;
   EXPECT_GE(elapsed, 980);
   EXPECT_LE(elapsed, 1000 + 60 * 2);
+}
+
+// What achievements do beyond their pop-up, applied by the frame loop: number 86 reveals the
+// hidden number 89 with its texts, number 8 opens hard mode once the title runs, and a
+// 50-point unlock holds the loop for the celebration's 8.5 seconds.
+TEST_F(StartupTest, FrameLoopAppliesWhatAchievementsBringBeyondThePopUp) {
+  achievement& hiddenOne = *achievements[89];
+  ASSERT_EQ(hiddenOne.hidden, 1);
+  ASSERT_TRUE(hiddenOne.title.empty());
+  for (int n : {8, 86}) achievements[n]->unlocked = achievements[n]->announced = 1;
+  const int32_t keptUnlock = hardModeUnlocked;
+  hardModeUnlocked = 0;
+  RunFramePass();
+  EXPECT_EQ(hiddenOne.hidden, 0);
+  EXPECT_EQ(hiddenOne.secretDescription, 0);
+  EXPECT_FALSE(hiddenOne.title.empty());
+  EXPECT_FALSE(hiddenOne.description.empty());
+  EXPECT_EQ(hiddenOne.unlocked, 0);  // revealed, not achieved
+  EXPECT_NE(hardModeUnlocked, 0);  // 1, or 2 once the title page has shown its notice
+
+  celebrationPending = 1;
+  const int32_t before = plat::MillisecondClock();
+  RunFramePass();
+  EXPECT_EQ(celebrationPending, 0);
+  EXPECT_GE(plat::MillisecondClock() - before, 8500);
+  for (int n : {8, 86}) achievements[n]->unlocked = achievements[n]->announced = 0;
+  hardModeUnlocked = keptUnlock;
 }
 
 }  // namespace
