@@ -101,12 +101,6 @@ void StartCustomVolcanoFile(const customvolcanoheader& h) {
   StartCustomGame(def);
 }
 
-std::string CustomVolcanoTitle(int32_t id) {
-  for (const auto& h : customVolcanoHeaders)
-    if (h && h->id == id) return h->title;
-  return {};
-}
-
 // L of the list pages: the list's first row, 20 at the top of the scroll and `span` pixels
 // higher at its bottom.
 int ListTop(int span) { return static_cast<int>(20.0f - listScroll * static_cast<float>(span)); }
@@ -155,7 +149,7 @@ void StartGamePage(int s, int catchUp) {
   }
   DrawMenuButton(-s, 255, "MAGMORRA ZUDE", command::NormalGamePage, catchUp);
   DrawMenuButton(-s, 325, "VANDREL VOLCANOES...", page::CustomVolcanoes, catchUp);
-  std::string quick = CustomVolcanoTitle(customVolcanoId);
+  std::string quick = customvolcanoheader::FindTitle(customVolcanoHeaders, customVolcanoId);
   if (quick.empty()) quick = "<MOST RECENT>";
   // Plays the volcano loaded last again without reading its file; ignored until one is loaded.
   if (DrawActionButton(-s, 360, quick, catchUp) && customVolcanoId > 0 && customVolcano)
@@ -328,7 +322,8 @@ void DrawCustomVolcanoes(int x, int y, int catchUp) {
   plat::SetClipRect(0, 0, plat::kScreenWidth, kListBottom);
   int row = y;
   for (const auto& h : customVolcanoHeaders) {
-    if (h && -140 < row && row < 440 && DrawVolcanoEntry(x, row, *h) != 0 && uiNextState == 0)
+    if (h && -140 < row && row < 440 && DrawVolcanoEntry(x, row, *h) != 0 && PointerInList() &&
+        uiNextState == 0)
       StartCustomVolcanoFile(*h);
     row += 140;
   }

@@ -39,6 +39,8 @@ void PlayChosenReplay(const std::string& path) {
 
 }  // namespace
 
+bool PointerInList() { return mouseY < kListBottom; }
+
 bool ReplaySlotEnabled(const replayslot& entry, int saving) {
   bool enabled;
   if (entry.kind == 0) {
@@ -147,9 +149,7 @@ int DrawReplaySlotEntry(const replayslot& entry, int x, int y, int saving) {
 
 void DrawReplaySlotButton(int x, int y, int isFile, int i, int saving) {
   if (i < 0 || i >= kReplaySlotTableSize) return;
-  // The list reacts only where it shows: a row hidden below the list's edge must not take
-  // the clicks meant for the page's own buttons there.
-  const bool inList = mouseY < kListBottom;
+  const bool inList = PointerInList();
   if (isFile == 1) {
     std::shared_ptr<replayslot> entry = replaySlots[static_cast<size_t>(i)];
     if (!entry) entry = replayslot::CreateEmpty(i, 0);

@@ -6,6 +6,11 @@
 // The bottom edge of the list area: rows are clipped there and the pages' buttons sit below.
 constexpr int kListBottom = 420;
 
+// Whether the pointer is over the visible part of a list. A row scrolled partly below the
+// list's edge is drawn clipped, but its hidden part must not take the clicks meant for the
+// page's own buttons there.
+bool PointerInList();
+
 // Whether an entry can be chosen: a demo once all its items were found, a slot file holding
 // a replay this program can play; on the save page every slot file.
 bool ReplaySlotEnabled(const replayslot& entry, int saving);

@@ -53,6 +53,10 @@ class CustomMenu : public menutest::MenuTest {
     ASSERT_TRUE(h->Load(name));
     customVolcanoHeaders.push_back(h);
   }
+  // Volcanoes 501, 502, ... in that order.
+  static void InstallMany(int count) {
+    for (int i = 0; i < count; ++i) Install(501 + i, std::to_string(501 + i) + ".lcn");
+  }
   // Clicks the n-th entry of the list drawn at (40, 20).
   static void ClickEntry(int n) {
     menutest::ClickAt(40 + 200, 20 + 140 * n + 50);
@@ -111,6 +115,46 @@ TEST_F(CustomMenu, QuickStartPlaysTheLastVolcanoAgain) {
   EXPECT_EQ(world->gameKind, gamekind::kCustom);
   EXPECT_EQ(CustomVolcanoIdOf(*world), 501);
   EXPECT_EQ(uiNextState, command::LeaveMenu);
+}
+
+// The list page places its rows by the shared scroll position: with fewer than three
+// volcanoes the span is negative and scrolling moves the list down, with exactly three it
+// stays put.
+TEST_F(CustomMenu, ListRowsFollowTheScroll) {
+  struct Case { int count; float scroll; int32_t id; };
+  const Case cases[] = {
+      {2, 0.0f, 502},  // rows at 20 and 160: y 210 is the second row
+      {2, 1.0f, 501},  // moved down by 140: y 210 is the first row
+      {3, 1.0f, 502},  // a span of 0: the rows stay where they were
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " volcanoes, scroll " << c.scroll);
+    customVolcanoHeaders.clear();
+    InstallMany(c.count);
+    world = menutest::BareWorld(1);
+    uiState = page::CustomVolcanoes;
+    uiNextState = 0;
+    uiSlide = 0;
+    listScroll = c.scroll;
+    menutest::ClickAt(240, 210);
+    UpdateScreens(0);
+    EXPECT_EQ(uiNextState, command::LeaveMenu);
+    EXPECT_EQ(customVolcanoId, c.id);
+  }
+}
+
+// A row scrolled partly under the list's edge is drawn clipped there; the part hidden below
+// must not take the click meant for the page's "BACK" button.
+TEST_F(CustomMenu, RowHiddenBelowTheListTakesNoClick) {
+  InstallMany(4);
+  listScroll = 0.1f;  // the fourth row starts at y 426, its 100-pixel box over "BACK"
+  uiState = page::CustomVolcanoes;
+  const volcano* title = world.get();
+  menutest::ClickButton("BACK", 260, 430);
+  UpdateScreens(0);
+  EXPECT_EQ(uiNextState, page::TitleRequested);
+  EXPECT_EQ(world.get(), title);
+  EXPECT_EQ(customVolcanoId, 0);
 }
 
 }  // namespace

@@ -334,5 +334,54 @@ TEST_F(PagesTest, AchievementGridPlacesAchievedFirstAndSkipsHiddenOnes) {
   for (auto& a : achievements) a.reset();
 }
 
+// The demo page's bottom button names the item whose icon the pointer is over, or "???"
+// while that item was never found; the bottom strip shows just that button.
+TEST_F(PagesTest, DemoPageBottomButtonNamesTheHoveredItem) {
+  const int32_t item = tables::demoItems[0][0];  // the first icon of demo 0, at (72, 80)
+  struct Case { int mx, my; int32_t found; std::string label; };
+  const Case cases[] = {
+      {300, 10, 0, "BACK"},
+      {88, 96, 0, "???"},
+      {88, 96, 1, tables::ItemName(item)},
+  };
+  int backW = 0, h = 0;
+  BigText("BACK", backW, h);
+  auto bottomStrip = [] { return plat::gfx::HashBackBuffer(0, 425, plat::kScreenWidth, 55); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    itemsEverFound.fill(0);
+    itemsEverFound[static_cast<size_t>(item)] = c.found;
+    uiState = page::Demos;
+    SetMouseSnapshot(c.mx, c.my, 0, 0);
+    plat::ClearToBlack();
+    UpdateScreens(0);
+    EXPECT_EQ(hoveredItem, c.label == "BACK" ? -1 : item);
+    const uint64_t drawn = bottomStrip();
+    int w = 0;
+    BigText(c.label, w, h);
+    plat::ResetDrawState();
+    plat::ClearToBlack();
+    DrawMenuButton(260 + backW / 2 - w / 2, 430, c.label, page::TitleRequested, 0);
+    EXPECT_EQ(drawn, bottomStrip());
+  }
+  itemsEverFound.fill(0);
+}
+
+// Over a run the achievements page shows the darkened capture of the paused screen; opened
+// from the title it has none, and the title background shows around the panel.
+TEST_F(PagesTest, AchievementsBackdropOnlyOverARun) {
+  std::vector<uint32_t> red(640 * 480, 0xFFFF0000u);
+  screenCapture = plat::ImageFromPixels(640, 480, red.data(), false);
+  for (int mode : {1, 0}) {
+    world = BareWorld(mode);
+    uiState = page::Achievements;
+    plat::ClearToBlack();
+    UpdateScreens(0);
+    const uint32_t corner = plat::BackBuffer()[475 * 640 + 5] & 0xFFFFFFu;
+    EXPECT_EQ(corner, mode == 1 ? 0u : 0x5F0000u) << "playback mode " << mode;  // 95 = 0 / 4 + 95
+  }
+  screenCapture.reset();
+}
+
 }  // namespace
 }  // namespace menutest
