@@ -2,12 +2,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
-  plat::SetCommandLine(argc, argv);
+  plat::SetCommandLine(AnchorArguments(argc, argv, plat::WorkingDirectory()));
   // The game keeps its settings, replays and custom volcanoes beside itself.
   plat::ChangeToProgramDirectory();
   const char* headless = std::getenv("MAGMORRA_HEADLESS");

@@ -9,6 +9,9 @@
 
 // Start-up without the frame loop (tools and tests run frames themselves).
 void StartProgram();
+// The first command-line argument that loads as a replay plays at once (the program's own path,
+// element 0, is tried too); when none does, the title replay runs behind the title page.
+void StartFirstReplay();
 // One pass of the frame loop: one displayed frame.
 void RunFramePass();
 

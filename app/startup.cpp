@@ -33,18 +33,19 @@ void LoadFontsAndLogo() {
   plat::SetTextFont(normalFont);
 }
 
-void TryCommandLineReplays() {
+}  // namespace
+
+void StartFirstReplay() {
   for (const std::string& arg : plat::CommandLine()) {
     plat::WriteConsoleLine(arg);
     if (LoadReplay(arg, 1) != 0) {
       plat::WriteConsoleLine("success load");
-      uiState = -2;
+      uiState = command::LeaveMenu;  // no page: the replay plays at once
       return;
     }
   }
+  LoadReplay(kTitleReplay, 0);
 }
-
-}  // namespace
 
 void StartProgram() {
   RegisterEmbeddedFiles();
@@ -81,8 +82,7 @@ void StartProgram() {
   LoadSoundArray(soundTable);
   DrawLoadingScreen(5);
 
-  TryCommandLineReplays();
-  if (!world) LoadReplay(kTitleReplay, 0);
+  StartFirstReplay();
   StartDevelopmentGame();
   AttachWorldToProgram();
 

@@ -355,6 +355,8 @@ void SetCommandLine(int argc, char** argv) {
   for (int i = 0; i < argc && argv && argv[i]; ++i) args.emplace_back(argv[i]);
 }
 
+void SetCommandLine(std::vector<std::string> args) { Sys().commandLine = std::move(args); }
+
 const std::vector<std::string>& CommandLine() { return Sys().commandLine; }
 
 std::string StripBlanks(const std::string& text) {

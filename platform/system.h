@@ -61,6 +61,7 @@ bool EndRequested();
 bool OpenWebAddress(const std::string& url);
 // The arguments, element 0 being the program's own path.
 void SetCommandLine(int argc, char** argv);
+void SetCommandLine(std::vector<std::string> args);
 const std::vector<std::string>& CommandLine();
 // Without its leading and trailing characters of code 32 or below.
 std::string StripBlanks(const std::string& text);
