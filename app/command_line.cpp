@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "platform/files.h"
+
 namespace {
 
 bool IsRelativePath(const std::string& arg) {
@@ -14,7 +16,8 @@ std::vector<std::string> AnchorArguments(int argc, char** argv, const std::strin
     std::string arg = argv[i];
     if (IsRelativePath(arg) && !startFolder.empty()) {
       const bool hasSlash = startFolder.back() == '/';
-      arg = startFolder + (hasSlash ? "" : "/") + arg;
+      std::string anchored = startFolder + (hasSlash ? "" : "/") + arg;
+      if (plat::FileKind(anchored) == 1) arg = std::move(anchored);
     }
     args.push_back(std::move(arg));
   }
