@@ -98,20 +98,24 @@ TEST_F(DrawTest, FramesAreRebuiltFromScratch) {
 }
 
 // Ore in a dark dirt cell is drawn after the lighting, so it shows at full colour; ore in
-// rock stays buried in the dark; the frozen secret hides the unlit items.
+// rock stays buried in the dark and shows under the lighting once lit; the frozen secret
+// hides the unlit items.
 TEST_F(DrawTest, OreShowsInTheDarkOnlyInDirt) {
-  struct Case { int rock, frozen; bool shows; };
-  for (const Case& c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
+  struct Case { int rock, frozen, light; bool shows; };
+  for (const Case& c : {Case{0, 0, 0, true}, Case{1, 0, 0, false}, Case{0, 1, 0, false},
+                        Case{1, 0, 255, true}}) {
     auto w = BareWorld(0, 0, 16, 20);  // window from (6, 12), offsets (16, 16)
+    for (int y = 19; y <= 21; ++y)
+      for (int x = 9; x <= 11; ++x) w->Cell(x, y).light = c.light;  // no filtered fringe
     dirt& cell = w->Cell(10, 20);
     cell.rock = static_cast<uint8_t>(c.rock);
     cell.item = 1;
     w->frozenSecret = c.frozen;
     DrawWorld(*w);
     const int sx = (10 - 6) * 32 - 16, sy = (20 - 12) * 32 - 16;
-    const uint32_t centre = Back(sx + 16, sy + 16);
+    const uint32_t centre = Back(sx + 17, sy + 16);  // a pixel the rock overlay leaves alone
     if (c.shows)
-      EXPECT_EQ(centre, SquareColour(628) & 0xFFFFFFu);
+      EXPECT_EQ(centre, SquareColour(628) & 0xFFFFFFu) << "rock " << c.rock << " light " << c.light;
     else
       EXPECT_LT(centre & 0xFF, 8u) << "rock " << c.rock << " frozen " << c.frozen;
   }
@@ -164,6 +168,58 @@ TEST_F(DrawTest, ObjectWalkMarksScannedKindsAndStopsAtTheCount) {
       case kMarker: EXPECT_EQ(centre, SquareColour(899) & 0xFFFFFFu) << "slot " << p.slot; break;
       case kDark: EXPECT_LT(centre & 0xFF, 8u) << "slot " << p.slot; break;
       case kItself: EXPECT_NE(centre & 0xFFFFFFu, 0u) << "slot " << p.slot; break;
+    }
+  }
+}
+
+// The frozen secret: a black backdrop with the heart pulsing in grey 192 +- 63; no lava,
+// objects or ice glow, while the scanner markers still show.
+TEST_F(DrawTest, FrozenSecretHidesLavaObjectsAndIceButKeepsMarkersAndThePulsingHeart) {
+  // Camera (208, 400): cell (x, y) lies at screen (32x - 208, 32y - 400).
+  auto centre = [](int x, int y) { return Back(32 * x - 208 + 16, 32 * y - 400 + 16); };
+  for (int frozen : {0, 1}) {
+    for (int ticks : {0, 90}) {
+      auto w = BareWorld(0, 0, 16, 20);
+      for (int y = 17; y <= 23; ++y)
+        for (int x = 8; x <= 14; ++x) {
+          OpenSeen(*w, x, y);
+          w->Cell(x, y).light = 255;
+        }
+      w->frozenSecret = frozen;
+      w->ticks = ticks;
+      w->heartX = 12, w->heartY = 21;  // its picture is centred on the cell's corner
+      w->items[9] = 1;
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) w->lava(4 * 10 + i, 4 * 20 + j) = 100;
+      w->Cell(14, 22).ice = 0xC000;
+      const std::pair<int, int> placed[] = {{objkind::kChest, 10}, {objkind::kDust, 14}};
+      for (int i = 0; i < 2; ++i) {
+        auto o = std::make_unique<obj>();
+        o->kind = placed[i].first;
+        o->cellX = placed[i].second;
+        o->cellY = 18;
+        w->objects[static_cast<size_t>(i)] = std::move(o);
+      }
+      w->objectCount = 2;
+      DrawWorld(*w);
+      const std::string at = "frozen " + std::to_string(frozen) + " ticks " + std::to_string(ticks);
+      if (frozen == 0) {
+        EXPECT_NE(centre(9, 22), 0u) << at;   // the backdrop
+        EXPECT_NE(centre(10, 20), 0u) << at;  // lava
+        EXPECT_NE(centre(14, 22), 0u) << at;  // ice glow
+        EXPECT_NE(centre(14, 18), 0u) << at;  // dust
+        continue;
+      }
+      EXPECT_EQ(centre(9, 22), 0u) << at;
+      EXPECT_EQ(centre(10, 20), 0u) << at;
+      EXPECT_EQ(centre(14, 22), 0u) << at;
+      EXPECT_EQ(centre(14, 18), 0u) << at;
+      EXPECT_EQ(centre(10, 18), SquareColour(899) & 0xFFFFFFu) << at;  // the chest's marker
+      // Grey 255 at tick 0, 129 at tick 90 (cos 180 degrees = -1).
+      const int g = ticks == 0 ? 255 : 129;
+      const uint32_t sq = SquareColour(1251);
+      auto tint = [&](int shift) { return (((sq >> shift) & 0xFF) * g + 127) / 255 << shift; };
+      EXPECT_EQ(Back(12 * 32 - 208, 21 * 32 - 400), tint(16) | tint(8) | tint(0)) << at;
     }
   }
 }

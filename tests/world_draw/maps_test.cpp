@@ -196,5 +196,24 @@ TEST_F(DrawTest, LavaIsDrawnHalfASubCellLowerRightAndClosesTheGapToTheLeftWall) 
   EXPECT_EQ(plat::GetBlendMode(), 1);
 }
 
+// The crater's rim and slope sprites are drawn in whatever colour the cell's lava pass left,
+// so a pass that draws nothing (lava only under the left wall) must still leave that colour.
+TEST_F(DrawTest, LavaPassLeavesTheColourOfItsLastAmountEvenWhereNothingShows) {
+  auto w = BareWorld(0, 0, 16, 20);
+  w->lava(2, 4 * 7 + 3) = 100;  // cell (0, 7), under the wall: not drawn
+  plat::SetDrawColour(1, 2, 3);
+  DrawLava(*w, 0, 7, 0, 0);
+  int r, g, b;
+  plat::GetDrawColour(r, g, b);
+  EXPECT_EQ(r, 464);
+  EXPECT_EQ(g, 200);
+  EXPECT_EQ(b, 100);
+  // No amount above 4: the colour is left alone.
+  w->lava(2, 4 * 7 + 3) = 4;
+  DrawLava(*w, 0, 7, 0, 0);
+  plat::GetDrawColour(r, g, b);
+  EXPECT_EQ(r, 464);
+}
+
 }  // namespace
 }  // namespace drawtest

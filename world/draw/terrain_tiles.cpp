@@ -162,10 +162,11 @@ int DrawCell(volcano& w, int x, int y, int sx, int sy) {
 
 void DrawLava(const volcano& w, int x, int y, int camX, int camY) {
   // Most window cells hold no lava: skip the state changes but leave the state as a full
-  // pass would (scale 1, blend 1).
+  // pass would (scale 1, blend 1). Lava under the left wall is not drawn but still sets the
+  // colour, which the crater sprites drawn next take up.
   bool any = false;
   for (int sy = 4 * y; sy < 4 * y + 4 && !any; ++sy)
-    for (int sx = 4 * x; sx < 4 * x + 4; ++sx) any = any || (sx >= 4 && w.lava(sx, sy) > 4);
+    for (int sx = 4 * x; sx < 4 * x + 4; ++sx) any = any || w.lava(sx, sy) > 4;
   if (!any) {
     plat::SetDrawScale(1, 1);
     plat::SetBlendMode(1);
