@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/input.h"
 #include "platform/letterbox.h"
@@ -19,6 +20,12 @@ SDL_Texture* texture = nullptr;
 bool videoUp = false;
 int textureW = 0, textureH = 0;
 bool coveringDisplay = false;  // full screen done by hand (see CoverDisplay)
+
+// SDL learns where the pointer is from motion only: when the window moves or grows under a
+// pointer that stands still (the full-screen switch made by a click), SDL keeps the old window
+// point, and its button events carry it. Until the next motion this shift, from SDL's point to
+// the true one, corrects them, so a click acts on what is drawn under the pointer.
+int stillShiftX = 0, stillShiftY = 0;
 
 void DestroyWindow() {
   if (texture) SDL_DestroyTexture(texture);
@@ -44,6 +51,7 @@ bool CreateWindow(const std::string& title, int width, int height) {
   textureW = width;
   textureH = height;
   coveringDisplay = false;
+  stillShiftX = stillShiftY = 0;
   SDL_StopTextInput();
   return true;
 }
@@ -90,12 +98,22 @@ void MovePointer(int x, int y) {
   InputMouseMove(p.x, p.y);
 }
 
-// After a size change the picture has moved under a pointer that stood still.
+// After a move or a size change the picture has moved under a pointer that stood still.
 void RemapStillPointer() {
   if (SDL_GetMouseFocus() != window) return;
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
-  MovePointer(x, y);
+  stillShiftX = stillShiftY = 0;
+  // Only X11 tells where the pointer really is; elsewhere SDL's point is all there is.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") == 0) {
+    int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+    SDL_GetGlobalMouseState(&globalX, &globalY);
+    SDL_GetWindowPosition(window, &windowX, &windowY);
+    stillShiftX = globalX - windowX - x;
+    stillShiftY = globalY - windowY - y;
+  }
+  MovePointer(x + stillShiftX, y + stillShiftY);
 }
 
 int GameButton(uint8_t sdlButton) {
@@ -180,17 +198,20 @@ void PumpEvents() {
                       e.key.repeat != 0);
         break;
       case SDL_MOUSEMOTION:
+        stillShiftX = stillShiftY = 0;
         MovePointer(e.motion.x, e.motion.y);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        MovePointer(e.button.x, e.button.y);
+        MovePointer(e.button.x + stillShiftX, e.button.y + stillShiftY);
         InputMouseButton(GameButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputFocusChanged(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) InputFocusChanged(true);
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RemapStillPointer();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_MOVED)
+          RemapStillPointer();
         break;
       default:
         // SDL_QUIT and window close requests are ignored: the game ends only through

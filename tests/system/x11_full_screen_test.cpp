@@ -99,6 +99,15 @@ unsigned long ScreenPixel(Display* x, int px, int py) {
   return value;
 }
 
+// A left-button event as the server would report it at window point (wx, wy).
+void SendButton(Display* x, Window w, int type, int wx, int wy, int rootX, int rootY) {
+  XEvent e{};
+  e.xbutton = {type, 0, True, x, w, DefaultRootWindow(x), None, CurrentTime, wx, wy, rootX, rootY,
+               type == ButtonPress ? 0u : static_cast<unsigned>(Button1Mask), Button1, True};
+  XSendEvent(x, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+  XSync(x, False);
+}
+
 void FillWhite() {
   plat::SetDrawColour(255, 255, 255);
   plat::FillRect(0, 0, 640, 480);
@@ -118,6 +127,18 @@ void FillWhite() {
   const Window xw = info.info.x11.window;
   Display* x = XOpenDisplay(display.c_str());
   if (!x) std::_Exit(4);
+  // FULLSCREEN is clicked: the display changes while the button is down over game pixel
+  // (60, 380), and the pointer does not move after it.
+  const bool windowShown = PresentUntil([&] { return RealGeometry(x, xw).w == 640; });
+  const Geometry windowed = RealGeometry(x, xw);
+  const int rootX = windowed.x + 60, rootY = windowed.y + 380;
+  XWarpPointer(x, None, DefaultRootWindow(x), 0, 0, 0, 0, rootX, rootY);
+  XSync(x, False);
+  if (!windowShown ||
+      !PresentUntil([] { return plat::MousePosX() == 60 && plat::MousePosY() == 380; }))
+    std::_Exit(12);
+  SendButton(x, xw, ButtonPress, 60, 380, rootX, rootY);
+  if (!PresentUntil([] { return plat::MouseButtonPressCount(1) == 1; })) std::_Exit(13);
 
   if (!plat::OpenDisplay(640, 480, 32, 60)) std::_Exit(5);
   FillWhite();
@@ -136,6 +157,16 @@ void FillWhite() {
            ScreenPixel(x, 2, 34) == 0xFFFFFF && ScreenPixel(x, 1277, 990) == 0xFFFFFF;
   });
   if (!letterboxed) std::_Exit(8);
+  // The window grew under the still pointer: it now stands over another game pixel, where
+  // the next click must act, not on FULLSCREEN again.
+  SendButton(x, xw, ButtonRelease, rootX, rootY, rootX, rootY);
+  const int stillX = rootX / 2, stillY = (rootY - 32) / 2;
+  if (!PresentUntil([&] { return plat::MousePosX() == stillX && plat::MousePosY() == stillY; }))
+    std::_Exit(14);
+  SendButton(x, xw, ButtonPress, rootX, rootY, rootX, rootY);
+  if (!PresentUntil([] { return plat::MouseButtonPressCount(1) == 1; })) std::_Exit(15);
+  if (plat::MousePosX() != stillX || plat::MousePosY() != stillY) std::_Exit(16);
+  SendButton(x, xw, ButtonRelease, rootX, rootY, rootX, rootY);
   // FULLSCREEN on the title is at game pixel (60, 380).
   XWarpPointer(x, None, DefaultRootWindow(x), 0, 0, 0, 0, 121, 32 + 761);
   XSync(x, False);
