@@ -265,12 +265,7 @@ plat::BankPtr LoadCustomVolcanoPayload(const std::string& path, std::string* why
                     std::to_string(kMaxCustomVolcanoFileBytes >> 20) + " MiB");
     return nullptr;
   }
-  if (!TryDescrambleBank(*bank)) {
-    // The game's rule for every damaged scrambled file; naming the file tells the player
-    // which one to remove.
-    std::fprintf(stderr, "custom volcano %s is damaged\n", path.c_str());
-    plat::FatalError("Corrupted data file");
-  }
+  DescrambleFileBank(*bank, path);
   return bank;
 }
 

@@ -117,7 +117,7 @@ void CheckOversizedPlainFile(const std::string& path, int64_t size) {
 std::optional<ReplayData> ReadScrambled(const std::string& path) {
   plat::BankPtr bank = plat::LoadFileBuffer(path, kMaxReplayFileBytes);
   if (!bank) return std::nullopt;
-  DescrambleBank(*bank);
+  DescrambleFileBank(*bank, path);
   return DecodeReplayPayload(*bank);
 }
 
@@ -307,7 +307,7 @@ bool CopyTempReplayToSlot(int32_t n) {
   if (n < 0 || n >= kReplaySlotTableSize) return false;
   plat::BankPtr bank = plat::LoadFileBuffer(kTempReplayPath, kMaxReplayFileBytes);
   if (!bank) return false;
-  DescrambleBank(*bank);
+  DescrambleFileBank(*bank, kTempReplayPath);
   // Re-encoded rather than copied, so only a replay that reads back whole reaches a slot,
   // and always in the scrambled layout that the slot scan expects.
   const std::optional<ReplayData> d = DecodeReplayPayload(*bank);

@@ -65,7 +65,7 @@ void ScanReplaySlots(int all) {
     std::shared_ptr<replayslot> entry;
     if (plat::FileKind(path) == 1) {
       if (plat::BankPtr bank = plat::LoadFileBuffer(path, kMaxReplayFileBytes)) {
-        DescrambleBank(*bank);
+        DescrambleFileBank(*bank, path);
         ReplayData header;
         if (DecodeReplayHeader(*bank, header))
           entry = replayslot::CreateFromHeader(n, header.length, header.header);

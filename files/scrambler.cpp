@@ -58,3 +58,7 @@ bool TryDescrambleBank(plat::Bank& bank, uint8_t key, uint32_t mask) {
 void DescrambleBank(plat::Bank& bank, uint8_t key, uint32_t mask) {
   if (!TryDescrambleBank(bank, key, mask)) plat::FatalError("Corrupted data file");
 }
+
+void DescrambleFileBank(plat::Bank& bank, const std::string& path) {
+  if (!TryDescrambleBank(bank)) plat::FatalError("Corrupted data file", path + " is damaged");
+}

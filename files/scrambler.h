@@ -7,6 +7,7 @@
 //   offset 4: byte i = RotateLeft2(plain byte i XOR k(i)), k(i) = ((i + 1) * key) mod 256
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "files/format_keys.h"
 #include "platform/files.h"
@@ -34,6 +35,10 @@ void ScrambleBank(plat::Bank& bank, uint8_t key = scramblerKey, uint32_t mask = 
 // Scrambled form -> plain payload, in place (4 bytes shorter). A checksum mismatch, or a
 // buffer too short to hold the checksum word, ends the program with "Corrupted data file".
 void DescrambleBank(plat::Bank& bank, uint8_t key = scramblerKey, uint32_t mask = scramblerMask);
+
+// The same for the bytes of the file at `path`: the line before the message names the file, so
+// the player knows which one to remove.
+void DescrambleFileBank(plat::Bank& bank, const std::string& path);
 
 // The same, but refuses a damaged buffer instead of ending the program: returns false and
 // leaves the buffer empty, so that nothing of it can be used by mistake. For loaders that

@@ -153,6 +153,12 @@ void ShutdownVideo() {
   videoUp = false;
 }
 
+void ShowFatalError(const std::string& title, const std::string& text) {
+  if (!videoUp) return;  // no display: standard error is all there is
+  DestroyWindow();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) {
   if (!videoUp) return false;
   if (window && (width != textureW || height != textureH)) DestroyWindow();

@@ -20,5 +20,8 @@ void SetTitle(const std::string& title);
 void Show(const uint32_t* argb, int width, int height);
 // Feeds keys, mouse and focus to the input state; close requests are ignored.
 void PumpEvents();
+// Closes the window (leaving full screen) and shows `text` in an error dialog until it is
+// dismissed: a player who started the game from a desktop sees why it ends.
+void ShowFatalError(const std::string& title, const std::string& text);
 
 }  // namespace plat::sdl

@@ -288,12 +288,15 @@ void WriteConsoleLine(const std::string& line) {
   std::clearerr(stdout);  // a closed pipe must not silence later lines
 }
 
-void FatalError(const std::string& text) {
+void FatalError(const std::string& text, const std::string& detail) {
   // The audio thread must stop before exit() tears down what it reads.
   CloseAudio();
   std::fflush(stdout);
+  if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
+  if (Sys().backend == Backend::Sdl) sdl::ShowFatalError(Sys().title.empty() ? "Magmorra Zude" : Sys().title,
+                                                   detail.empty() ? text : detail + "\n" + text);
   std::exit(-1);
 }
 

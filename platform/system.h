@@ -50,8 +50,9 @@ int PresentedFrameCount();
 
 // ---- console and program ----
 void WriteConsoleLine(const std::string& line);
-// Text to standard error, audio closed first, exit code -1.
-[[noreturn]] void FatalError(const std::string& text);
+// Text to standard error, audio closed first, exit code -1. `detail` (say, which file) goes on
+// its own line before the text. With a window open both are also shown in an error dialog.
+[[noreturn]] void FatalError(const std::string& text, const std::string& detail = {});
 [[noreturn]] void EndProgram(int code);
 // From this call on SIGTERM, SIGINT and SIGHUP no longer end the process at once: they only
 // raise EndRequested, so that the caller's loop can store what must not be lost and then end.

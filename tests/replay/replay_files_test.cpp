@@ -354,7 +354,8 @@ TEST_F(ReplayTest, DamagedScrambledFilesAreFatal) {
     SCOPED_TRACE(c.path);
     WriteRaw(c.path, c.bytes);
     const auto before = FolderNames();
-    EXPECT_EXIT(LoadReplay(c.path, 1), ::testing::ExitedWithCode(255), "^Corrupted data file\n$");
+    EXPECT_EXIT(LoadReplay(c.path, 1), ::testing::ExitedWithCode(255),
+                std::string("^") + c.path + " is damaged\nCorrupted data file\n$");
     EXPECT_EQ(FolderNames(), before);
   }
 }
@@ -431,7 +432,8 @@ TEST_F(KeepLastReplayTest, WritesNothingWithoutAUsableTemporaryReplay) {
 TEST_F(KeepLastReplayTest, DamagedTemporaryReplayIsFatalBeforeAnySlotIsWritten) {
   fs::create_directory("data");
   WriteRaw(kTempReplayPath, {9, 9, 9, 9, 9, 9, 9, 9});
-  EXPECT_EXIT(KeepLastReplay(1), ::testing::ExitedWithCode(255), "^Corrupted data file\n$");
+  EXPECT_EXIT(KeepLastReplay(1), ::testing::ExitedWithCode(255),
+              "^data/temprepl\\.kvx is damaged\nCorrupted data file\n$");
   EXPECT_FALSE(fs::exists(ReplaySlotPath(1)));
 }
 

@@ -55,9 +55,10 @@ TEST_F(ReplayTest, ScanBuildsEntriesFromSlotHeaders) {
   EXPECT_TRUE(replaySlots[255]);
 }
 
-TEST_F(ReplayTest, ScanStopsAtADamagedSlotFile) {
+TEST_F(ReplayTest, ScanStopsAtADamagedSlotFileAndNamesIt) {
   WriteRaw(ReplaySlotPath(4), {1, 2, 3, 4, 5, 6, 7, 8, 9});
-  EXPECT_EXIT(ScanReplaySlots(1), ::testing::ExitedWithCode(255), "^Corrupted data file\n$");
+  EXPECT_EXIT(ScanReplaySlots(1), ::testing::ExitedWithCode(255),
+              "^replayslot4\\.kvx is damaged\nCorrupted data file\n$");
 }
 
 TEST(ReplaySlotRecord, DemosAndEmptySlots) {
