@@ -133,14 +133,17 @@ TEST_F(SettingsFileTest, DamagedAndShortFiles) {
   EXPECT_EQ(itemsEverFound[2], 0);
   EXPECT_EQ(itemsEverFound[21], 1);
 
-  // An impossible slot choice keeps the current one instead of indexing past the table.
+  // Options the menus can never set keep the current ones: a slot choice past the table, and a
+  // difficulty other than normal or hard (its runs would record replays no reader accepts).
   ResetProgress();
   WriteSaveFile();
   std::vector<int32_t> words = FileWords();
   words[288] = 99;
+  words[291] = 2;
   WriteWords(words);
   LoadSaveFile();
   EXPECT_EQ(replaySlotChoice, 1);
+  EXPECT_EQ(hardModeSetting, 0);
 
   // No file at all: defaults.
   ResetProgress();
