@@ -58,7 +58,10 @@ void RestoreSettings(plat::Stream& in) {
   }
   in.ReadI32();  // the format's version word
   keyLayout = in.ReadI32();
-  hardModeSetting = in.ReadI32();
+  // Only normal and hard exist: any other difficulty would start a run whose replay no reader
+  // accepts. Keep the one we have.
+  if (const int32_t difficulty = in.ReadI32(); difficulty == 0 || difficulty == 1)
+    hardModeSetting = difficulty;
   hardModeUnlocked = in.ReadI32();
   reservedSetting1 = in.ReadI32();
   reservedSetting2 = in.ReadI32();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -72,12 +73,18 @@ TEST_F(SettingsFileTest, WriteThenLoadRestoresProgressAndOptions) {
   hardModeUnlocked = 2;
   replaySlotChoice = 3;
   reservedSetting1 = 77;
+  reservedSetting2 = -5;
   WriteSaveFile();
   EXPECT_EQ(itemsEverFound[21], 1);
   const std::vector<int32_t> words = FileWords();
   ASSERT_EQ(words.size(), 307u);
   EXPECT_EQ(words[0], 1 + 2 + 64);  // the item sum
   EXPECT_EQ(words[1 + 21], 0);      // the version item is stored as 0
+  EXPECT_EQ(words[31], 1 << (10 - 6));  // the achievement sum: 40 lies outside it
+  // The options in their stored order, the format word 4 among them, then twelve zeros.
+  EXPECT_EQ(std::vector<int32_t>(words.begin() + 288, words.begin() + 295),
+            (std::vector<int32_t>{3, 4, 1, 1, 2, 77, -5}));
+  EXPECT_EQ(std::count(words.begin() + 295, words.end(), 0), 12);
 
   ResetProgress();
   LoadSaveFile();
@@ -93,6 +100,7 @@ TEST_F(SettingsFileTest, WriteThenLoadRestoresProgressAndOptions) {
   EXPECT_EQ(replaySlotChoice, 3);
   EXPECT_EQ(replaySlotCount, 128);
   EXPECT_EQ(reservedSetting1, 77);
+  EXPECT_EQ(reservedSetting2, -5);
 }
 
 TEST_F(SettingsFileTest, OnlyAchievementsSixToThirtyFiveAreGuarded) {
@@ -133,14 +141,17 @@ TEST_F(SettingsFileTest, DamagedAndShortFiles) {
   EXPECT_EQ(itemsEverFound[2], 0);
   EXPECT_EQ(itemsEverFound[21], 1);
 
-  // An impossible slot choice keeps the current one instead of indexing past the table.
+  // Options the menus can never set keep the current ones: a slot choice past the table, and a
+  // difficulty other than normal or hard (its runs would record replays no reader accepts).
   ResetProgress();
   WriteSaveFile();
   std::vector<int32_t> words = FileWords();
   words[288] = 99;
+  words[291] = 2;
   WriteWords(words);
   LoadSaveFile();
   EXPECT_EQ(replaySlotChoice, 1);
+  EXPECT_EQ(hardModeSetting, 0);
 
   // No file at all: defaults.
   ResetProgress();
