@@ -185,6 +185,7 @@ bool ReadBody(Reader& r, customvolcano& v, std::string& why) {
   if (v.rowsPerLayer < kMinRowsPerLayer || v.rowsPerLayer > kMaxRowsPerLayer)
     return Fail(why, "bad rows per layer " + std::to_string(v.rowsPerLayer));
 
+  v.spareList.clear();  // only its length is stored
   v.colors.clear();
   v.msgs.clear();
   v.banks.clear();
@@ -308,6 +309,12 @@ std::vector<std::shared_ptr<customvolcanoheader>> customvolcanoheader::ListFolde
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
       continue;
     const std::string full = dir + "/" + name;
+    // The file layer reads a backslash as a folder separator: such a name would open another file,
+    // perhaps one outside the folder, in place of the one listed.
+    if (name.find('\\') != std::string::npos) {
+      std::fprintf(stderr, "custom volcano %s left out: a backslash in its name\n", full.c_str());
+      continue;
+    }
     if (plat::FileKind(full) != 1) continue;  // folders, FIFOs, devices, dangling links
     std::string why;
     auto header = std::make_shared<customvolcanoheader>();

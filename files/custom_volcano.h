@@ -144,7 +144,7 @@ struct customvolcano {
   std::array<int32_t, kVolcanoChallengeNumbers> challengeNumbers{};
   std::vector<Layer> layers = {Layer{}};  // a load replaces the whole list
   int32_t rowsPerLayer = 32;
-  std::vector<int32_t> spareList;  // only its length is stored; a load leaves it as it is
+  std::vector<int32_t> spareList;  // only its length is stored; a load leaves it empty
   int32_t startStrength = 3000;
   int32_t reserved1 = 0, reserved2 = 0, reserved3 = 0;
   int32_t iceruptionDepth = 128;

@@ -130,7 +130,9 @@ TEST(CustomVolcanoLoad, LoadReplacesListsAndLayersButOnlyAStoredMusicReplacesThe
     recipe.musicFlag = c.flag;
     customvolcano v = Sample();
     v.music = BankOf({0xAA});
+    v.spareList = {1, 2};
     ASSERT_TRUE(v.Decode(Encode(recipe))) << c.flag;
+    EXPECT_TRUE(v.spareList.empty());
     EXPECT_EQ(BytesOf(v.music), c.music) << c.flag;
     EXPECT_TRUE(v.layers.empty());
     EXPECT_TRUE(v.colors.empty() && v.msgs.empty() && v.banks.empty() && v.soundReplaces.empty() &&
@@ -287,6 +289,11 @@ TEST_F(VolcanoFolder, ListsOnlyUsableRegularFilesWithTheExactExtension) {
   // A FIFO must neither be listed nor block the listing.
   ASSERT_EQ(::mkfifo("volcanoes/f.lcn", 0600), 0);
   fs::create_symlink(dir_ + "/volcanoes/missing", "volcanoes/g.lcn");
+  // Read as "volcanoes/../outside.lcn", this name would list a file from outside the folder.
+  FileRecipe outside;
+  outside.v.id = 15;
+  WriteVolcanoFile("outside.lcn", outside);
+  make("..\\outside.lcn", 16, "backslash");
 
   const auto list = customvolcanoheader::ListFolder("volcanoes", "lcn");
   ASSERT_EQ(list.size(), 2u);
