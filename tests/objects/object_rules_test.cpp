@@ -2,6 +2,7 @@
 
 #include "tests/terrain/sim_fixture.h"
 #include "world/items.h"
+#include "world/mastergoal.h"
 #include "world/object_rules.h"
 #include "world/objects.h"
 
@@ -40,6 +41,7 @@ TEST(ObjectRules, LitBombIsRemovedWithItsFuseStoppedThenExplodes) {
   ApplyObjectRules(*t);
   EXPECT_EQ(t.Count(objkind::kLitBomb), 0);
   EXPECT_EQ(t->exploded, 1);
+  EXPECT_EQ(t.services.SoundCount(21), 1);  // gone before its blast, so no chain blast
   ASSERT_EQ(t.services.stopped.size(), 1u);
   EXPECT_EQ(t.services.stopped[0], fuse);
 }
@@ -54,6 +56,8 @@ TEST(ObjectRules, DetonatedRemoteBombExplodesAtAgeEight) {
   ApplyObjectRules(*t);
   EXPECT_EQ(t->exploded, 1);
   EXPECT_EQ(t.Count(objkind::kDetonatedBomb), 0);
+  // Still in its slot during its own blast, which meets it and sets it off once more.
+  EXPECT_EQ(t.services.SoundCount(21), 2);
   // The blast objects of the explosion keep their slots.
   EXPECT_GE(t.Count(objkind::kBlast), 1);
   EXPECT_GE(t.Count(objkind::kBlastMarker), 1);
@@ -186,6 +190,40 @@ TEST(ObjectRules, OrePickupsScoreCountAndUnlockAtTheirCount) {
   EXPECT_EQ(t.Count(1), 1);
 }
 
+TEST(ObjectRules, PickupsAndKillsFeedTheChallengeGoal) {
+  // A challenge goal of `goalKind` that nothing can complete, counting from 0.
+  const auto challenge = [](int goalKind, int condition) {
+    simtest::World t(10, 50, 0, gamekind::kChallenge);
+    t->goalIndex = 1;
+    t->currentGoal = mastergoal::Start(mastergoal::Create(goalKind, 1000000, condition, 0, 60, 300));
+    return t;
+  };
+  struct Pickup { int oreKind, goalKind, condition, fromRock, progress; };
+  const Pickup pickups[] = {
+      {1, 0, 0, 0, 1},    {1, 4, 0, 0, 100},  {2, 1, 0, 0, 1}, {2, 4, 0, 0, 250},
+      {3, 2, 0, 0, 1},    {3, 4, 0, 0, 500},  {4, 4, 0, 0, 0}, {5, 3, 0, 0, 1},
+      {5, 4, 0, 0, 2500}, {6, 4, 0, 0, 0},    {2, 2, 0, 0, 0},
+      {3, 4, 2, 1, 500},  {3, 4, 2, 0, 0},    // "From boulders" reads the ore's own flag
+  };
+  for (const Pickup& c : pickups) {
+    simtest::World t = challenge(c.goalKind, c.condition);
+    Spawn(t, 10, 50, c.oreKind).fromRock = c.fromRock;
+    ApplyObjectRules(*t);
+    EXPECT_EQ(t.Count(c.oreKind), 0);
+    EXPECT_EQ(t->currentGoal->progress, c.progress) << "ore " << c.oreKind << " goal " << c.goalKind;
+  }
+  // An enemy crushed in a solid cell is a kill; a red one counts for both kill goals.
+  struct Kill { int enemyKind, goalKind, progress; };
+  for (const Kill c : {Kill{objkind::kEnemy, 5, 1}, {objkind::kRedEnemy, 5, 1},
+                       {objkind::kEnemy, 6, 0}, {objkind::kRedEnemy, 6, 1}}) {
+    simtest::World t = challenge(c.goalKind, 0);
+    Spawn(t, 5, 60, c.enemyKind);
+    ApplyObjectRules(*t);
+    EXPECT_EQ(t.Count(c.enemyKind), 0);
+    EXPECT_EQ(t->currentGoal->progress, c.progress) << "enemy " << c.enemyKind << " goal " << c.goalKind;
+  }
+}
+
 TEST(ObjectRules, ArtifactAndTreasurePickups) {
   World t(10, 50);
   Spawn(t, 10, 50, objkind::kArtifact, item::kTorch);
@@ -224,6 +262,17 @@ TEST(ObjectRules, HardChestStopsNearTheMinerAndReturnsLater) {
   EXPECT_EQ(chest.param, 0);
   EXPECT_EQ(t->chestState, 1);
   EXPECT_EQ(t.Count(objkind::kDebris), 1);
+}
+
+TEST(ObjectRules, HardChestStopsOnlyWithinThreeColumnsAndTwoRows) {
+  struct Case { int dx, dy; bool stops; };
+  for (const Case c : {Case{3, 2, true}, {-3, -2, true}, {4, 0, false}, {0, 3, false}, {-4, 1, false}}) {
+    World t(15 + c.dx, 50 + c.dy, 1);
+    t->chestState = 2;
+    obj& chest = Spawn(t, 15, 50, objkind::kChest, 1);
+    ApplyObjectRules(*t);
+    EXPECT_EQ(chest.param, c.stops ? 2 : 1) << c.dx << " " << c.dy;
+  }
 }
 
 TEST(ObjectRules, CreatureInASolidCellDiesOnceAndLeavesItsArtifact) {
