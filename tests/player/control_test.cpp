@@ -91,6 +91,15 @@ TEST(Control, JumpThrustAndSwim) {
     ControlPlayer(*m.w);
     EXPECT_EQ(m.p().speedY, -40);
   }
+  {  // the jetpack without S: still a jump
+    Miner m;
+    m.Open(16, 19);
+    m.Give(20);
+    Press(m, inputbit::kUp);
+    ControlPlayer(*m.w);
+    EXPECT_EQ(m.p().speedY, -40);
+    EXPECT_EQ(m.p().jetpackThrust, 0);
+  }
   {  // jetpack with S: thrust even on the ground
     Miner m;
     m.Open(16, 19);
@@ -167,10 +176,12 @@ TEST(Control, TimeStopAndFrozenSecret) {
   struct Case {
     int hard, playback, row, airborne, recharge;
     bool stops, secret;
+    int frozenTicks = 0;
   };
   const Case cases[] = {
       {0, 0, 128, 1, 0, true, true},   {0, 0, 128, 0, 0, true, false}, {0, 0, 127, 1, 0, true, false},
       {1, 0, 128, 1, 0, true, false},  {0, 2, 128, 1, 0, true, false}, {0, 0, 128, 1, 16, false, false},
+      {0, 0, 128, 1, 0, true, false, 1},  // once per world: a secret that has run never starts again
   };
   for (const Case& c : cases) {
     Miner m(0, c.hard, 16, c.row);
@@ -179,6 +190,7 @@ TEST(Control, TimeStopAndFrozenSecret) {
     m.w->playbackMode = c.playback;
     m.p().airborne = c.airborne;
     m.w->timeStopRecharge = c.recharge;
+    m.w->frozenTicks = c.frozenTicks;
     Press(m, inputbit::kTimeStop);
     ControlPlayer(*m.w);
     EXPECT_EQ(m.w->timeStopped, c.stops ? 1 : 0);
@@ -232,6 +244,31 @@ TEST(Control, WallsAndGround) {
   fall.p().jumpCooldown = 0;
   CheckPlayerGround(*fall.w);
   EXPECT_EQ(fall.p().airborne, 1);
+}
+
+TEST(Control, BursterShotBurstsAtTheFirstSolidCellOrTheSeventh) {
+  struct Case {
+    int facing, open;  // open cells in a row beside the miner, on the side it faces
+    int burstX;
+  };
+  const Case cases[] = {
+      {0, 6, 19}, {1, 6, 5}, {0, 8, 19}, {0, 2, 15}, {1, 0, 11},
+  };
+  for (const Case& c : cases) {
+    Miner m(0, 0, 12, 20);
+    const int dir = c.facing == 1 ? -1 : 1;
+    for (int k = 1; k <= c.open; ++k) m.Open(12 + k * dir, 20);
+    m.p().facing = c.facing;
+    FireBurster(*m.w);
+    int bursts = 0;
+    for (int s = 0; s < geo::kObjectSlots; ++s)
+      if (const obj* o = m.w->Object(s); o && o->kind == objkind::kBlastMarker) {
+        ++bursts;
+        EXPECT_EQ(std::make_pair(o->cellX, o->cellY), std::make_pair(c.burstX, 20))
+            << "facing " << c.facing << " open " << c.open;
+      }
+    EXPECT_EQ(bursts, 1);
+  }
 }
 
 TEST(Control, BursterReachAndRepeat) {

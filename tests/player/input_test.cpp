@@ -85,6 +85,35 @@ TEST(TickInput, DirectDigKeys) {
   }
 }
 
+// Every key of both layouts alone: its neighbour solid gives its flags, its neighbour open
+// leaves nothing.
+TEST(TickInput, DirectDigLayoutsKeyByKey) {
+  struct Key {
+    int key[2];  // layout 0, layout 1
+    int dx, dy;
+    int32_t mask;
+  };
+  using namespace inputbit;
+  const Key keys[] = {
+      {{'Q', 'E'}, -1, -1, kLeft | kUp | kDig},   {{'W', 'R'}, 0, -1, kUp | kDig},
+      {{'E', 'T'}, 1, -1, kRight | kUp | kDig},   {{'D', 'G'}, 1, 0, kRight | kDig},
+      {{'C', 'B'}, 1, 1, kRight | kDown | kDig},  {{'X', 'V'}, 0, 1, kDown | kDig},
+      {{'Z', 'C'}, -1, 1, kLeft | kDown | kDig},  {{'A', 'D'}, -1, 0, kLeft | kDig},
+  };
+  for (int layout : {0, 1}) {
+    for (const Key& k : keys) {
+      for (bool open : {false, true}) {
+        Miner m;
+        m.w->keyLayout = layout;
+        if (open) m.Open(16 + k.dx, 20 + k.dy);
+        m.services.held = {k.key[layout]};
+        EXPECT_EQ(ReadAndRecord(m), open ? 0 : k.mask)
+            << "layout " << layout << " key " << static_cast<char>(k.key[layout]) << " open " << open;
+      }
+    }
+  }
+}
+
 TEST(TickInput, IdleCountAndUntouchedIcon) {
   struct Case {
     std::set<int> held;
