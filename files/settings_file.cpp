@@ -57,7 +57,8 @@ void RestoreSettings(plat::Stream& in) {
     replaySlotCount = tables::replaySlotChoices[static_cast<size_t>(choice)];
   }
   in.ReadI32();  // the format's version word
-  keyLayout = in.ReadI32();
+  // Two dig layouts exist; another value would show one on the options page and play the other.
+  if (const int32_t layout = in.ReadI32(); layout == 0 || layout == 1) keyLayout = layout;
   // Only normal and hard exist: any other difficulty would start a run whose replay no reader
   // accepts. Keep the one we have.
   if (const int32_t difficulty = in.ReadI32(); difficulty == 0 || difficulty == 1)

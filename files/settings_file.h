@@ -23,8 +23,8 @@ int32_t ItemSum(const std::array<int32_t, kFoundItemFlags>& items);
 int32_t AchievementSum();
 
 // Reads kSettingsPath, if there is one; a block whose sum does not match is cleared (the
-// items, the achievements); a slot count choice outside the table, or a difficulty other than
-// 0 or 1, is ignored.
+// items, the achievements); a slot count choice outside the table, or a dig layout or a
+// difficulty other than 0 or 1, is ignored.
 void LoadSaveFile();
 // The same from the bytes of a settings file.
 void ReadSaveFile(plat::Stream& in);

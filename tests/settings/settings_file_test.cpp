@@ -141,16 +141,19 @@ TEST_F(SettingsFileTest, DamagedAndShortFiles) {
   EXPECT_EQ(itemsEverFound[2], 0);
   EXPECT_EQ(itemsEverFound[21], 1);
 
-  // Options the menus can never set keep the current ones: a slot choice past the table, and a
-  // difficulty other than normal or hard (its runs would record replays no reader accepts).
+  // Options the menus can never set keep the current ones: a slot choice past the table, a dig
+  // layout the options page would show as the other one, and a difficulty other than normal or
+  // hard (its runs would record replays no reader accepts).
   ResetProgress();
   WriteSaveFile();
   std::vector<int32_t> words = FileWords();
   words[288] = 99;
+  words[290] = 7;
   words[291] = 2;
   WriteWords(words);
   LoadSaveFile();
   EXPECT_EQ(replaySlotChoice, 1);
+  EXPECT_EQ(keyLayout, 0);
   EXPECT_EQ(hardModeSetting, 0);
 
   // No file at all: defaults.
