@@ -178,6 +178,25 @@ TEST(Explode, DestroysChestCreatureAndEnemies) {
   EXPECT_EQ(t.Count(objkind::kBlast), 5);
 }
 
+TEST(Explode, BlowsUpTheChestOfEitherMode) {
+  for (int state : {1, 2}) {
+    World t;
+    t.Open(5, 10, 25, 30);
+    t->chestState = state;
+    t.Spawn(X + 1, Y + 1, objkind::kChest);
+    Explode(*t, X, Y, 0);
+    EXPECT_EQ(t.Count(objkind::kChest), 0);
+    EXPECT_EQ(t->chestState, 0);
+    EXPECT_EQ(t->Cell(X + 1, Y).item, cellitem::kArtifact);
+    EXPECT_EQ(t->Cell(X + 1, Y).itemParam, item::kStasis);
+    // The chain explosion at the chest's cell reaches a row the first one did not.
+    EXPECT_EQ(t->Cell(X + 2, Y + 2).unstable, 1);
+    EXPECT_EQ(t.Count(objkind::kBlast), 2);
+    EXPECT_EQ(t.services.Unlocked(80, true), state == 2);
+    EXPECT_TRUE(t.services.Unlocked(81, true));
+  }
+}
+
 TEST(Explode, CreatureShotAchievements) {
   World t;
   t.Open(5, 10, 25, 30);

@@ -5,6 +5,7 @@
 #include "player/miner_fixture.h"
 #include "world/digest.h"
 #include "world/input.h"
+#include "world/objects.h"
 #include "world/tick.h"
 
 namespace {
@@ -33,6 +34,19 @@ TEST(Tick, ExitWithAndWithoutScore) {
   EXPECT_EQ(m.w->score, 2500);
   Ticks(m, 5);  // standing there after the escape: doubled once only
   EXPECT_EQ(m.w->score, 2500);
+
+  // Each tick at the exit, after the escape too, raises the grades twice more, up to the top
+  // grade that only a final count gives.
+  Miner rich(0, 0, 16, 3);
+  rich.w->score = 100000;
+  Ticks(rich, 1);
+  EXPECT_EQ(rich.w->score, 200000);
+  EXPECT_EQ(rich.w->grades[0], 3);
+  Ticks(rich, 1);
+  EXPECT_EQ(rich.w->grades[0], 5);
+  Ticks(rich, 1);
+  EXPECT_EQ(rich.w->grades[0], 6);
+  EXPECT_EQ(rich.w->score, 200000);
 }
 
 TEST(Tick, DigTakesItsHits) {
@@ -93,6 +107,7 @@ TEST(Tick, StrengthDrawsAndStartsTheIceruption) {
   m.w->strength = -1000;
   Ticks(m, 1);
   EXPECT_EQ(m.w->erupting, 1);
+  EXPECT_TRUE(m.services.Unlocked(36, false));
 }
 
 TEST(Tick, TimeStopSkipsTheRestOfTheTick) {
@@ -120,6 +135,22 @@ TEST(Tick, TimeStopSkipsTheRestOfTheTick) {
   EXPECT_EQ(m.w->timeStopped, 0);
   Ticks(m, 1);
   EXPECT_EQ(m.w->timeStopped, 1);
+}
+
+TEST(Tick, TimeStopHoldsFusesButTakesPickups) {
+  Miner m;
+  m.Give(0);
+  const int bomb = m.Spawn(20, 20, objkind::kLitBomb);
+  m.services.held = {9};
+  Ticks(m, 1);
+  ASSERT_EQ(m.w->timeStopped, 1);
+  m.services.held.clear();
+  const int age = m.w->Object(bomb)->age;
+  const int ore = m.Spawn(16, 20, objkind::kOreFirst);
+  Ticks(m, 100);
+  EXPECT_EQ(m.w->Object(bomb)->age, age);
+  EXPECT_EQ(m.w->stats[0], 1);
+  EXPECT_TRUE(m.w->Object(ore) == nullptr || m.w->Object(ore)->kind != objkind::kOreFirst);
 }
 
 TEST(Tick, CountdownEndsTheRunThroughTheHalo) {
