@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "tests/terrain/sim_fixture.h"
 #include "world/objects.h"
 
@@ -12,6 +16,13 @@ int DrawsMadeBy(F&& f) {
   const int32_t before = plat::RandomState();
   f();
   return simworld::DrawsSince(before);
+}
+
+// One physics step as the game tick runs it.
+void PhysicsStep(volcano& w, obj& o) {
+  CheckObjectGround(w, o);
+  o.Update();
+  CollideObject(w, o);
 }
 }  // namespace
 
@@ -147,6 +158,45 @@ TEST(ObjectMotion, SetSpeedAndAccelerate) {
   EXPECT_EQ(o.speedX, 8);
 }
 
+TEST(ObjectPhysics, OreOfTheLastKindRestsUntilItsGroundGoesThenFallsToTheNextFloor) {
+  World t(16, 40);
+  t.OpenColumn(10, 50, 50);
+  obj& ore = *t->Object(t.Spawn(10, 50, objkind::kOreLast));
+  for (int step = 0; step < 30; ++step) PhysicsStep(*t, ore);
+  EXPECT_EQ(ore.cellY, 50);
+  EXPECT_EQ(ore.subY, 0);
+  EXPECT_EQ(ore.gravityOn, 0);
+
+  t.Open(10, 51);
+  PhysicsStep(*t, ore);
+  EXPECT_EQ(ore.gravityOn, 1);
+  for (int step = 0; step < 60 && ore.gravityOn != 0; ++step) PhysicsStep(*t, ore);
+  EXPECT_EQ(ore.cellY, 51);
+  EXPECT_EQ(ore.subY, 0);
+  EXPECT_EQ(ore.speedY, 0);
+  EXPECT_EQ(ore.gravityOn, 0);
+}
+
+TEST(ObjectPhysics, HoppingOreSlowsOneUnitPerStepAndLandsOnTheCentreLine) {
+  World t(16, 40);
+  t.Open(6, 47, 14, 50);
+  for (int seed : {3, 7, 11, 19}) {
+    plat::SetRandomSeed(seed);
+    obj& ore = *t->Object(t.Spawn(10, 50, 2));
+    std::vector<int> speeds{ore.speedX};
+    for (int step = 0; step < 200 && (ore.gravityOn != 0 || ore.speedX != 0); ++step) {
+      PhysicsStep(*t, ore);
+      speeds.push_back(ore.speedX);
+      EXPECT_EQ(ore.facing, 0);
+    }
+    for (size_t i = 1; i < speeds.size(); ++i)
+      EXPECT_EQ(std::abs(speeds[i]), std::max(std::abs(speeds[i - 1]) - 1, 0)) << seed << " step " << i;
+    EXPECT_EQ(ore.cellY, 50) << seed;
+    EXPECT_EQ(ore.subY, 0) << seed;
+    EXPECT_EQ(ore.gravityOn, 0) << seed;
+  }
+}
+
 TEST(ObjectGround, KeepsFootingWhileTheCellOrTheOverhangedSideBlocks) {
   World t(16, 40);
   t.OpenColumn(10, 50, 51);
@@ -221,12 +271,15 @@ TEST(ObjectCollide, ObjectOnTheBottomRowRestsOnTheOutsideRock) {
 
 TEST(AimEnemy, AimsAlongAnOpenLineAndNeedsRoom) {
   // ticks mod 4 = 1 aims level.
-  for (auto [wall, fires, targetX] : {std::tuple{0, 1, 17}, {12, 0, 0}, {13, 1, 13}}) {
+  // A wall at distance 1 or 2 stops the shot even with the miner inside its blast square.
+  struct Case { int wall, minerX, fires, targetX; };
+  for (const Case& c : {Case{0, 17, 1, 17}, Case{11, 12, 0, 0}, Case{12, 13, 0, 0}, Case{13, 13, 1, 13}}) {
+    const auto [wall, minerX, fires, targetX] = c;
     World t(17, 50);
     t->ticks = 1;
     for (int x = 10; x <= 20; ++x) t->Cell(x, 50).MakeEmpty();
     if (wall != 0) t->Cell(wall, 50).solid = 1;
-    if (wall == 13) t->player->cellX = 13;
+    t->player->cellX = minerX;
     obj o;
     o.kind = objkind::kCreature;
     o.cellX = 10;
