@@ -123,7 +123,11 @@ int EndRun(volcano& w, int cause) {
   if (p.endCause > 0) return 0;
   p.endCause = cause;
   const bool saves = Live(w) && !HasItem(w, item::kSacredIcon);
-  if (HasItem(w, item::kHalo) && cause != endcause::kEscaped) {
+  // The halo heals blows, not the player's choices: an escape or "MAIN MENU" always ends the
+  // run. (Abandoning comes from the menu, outside the ticks, so a revive there would leave the
+  // player in a run its replay could not follow.)
+  const bool chosen = cause == endcause::kEscaped || cause == endcause::kAbandoned;
+  if (HasItem(w, item::kHalo) && !chosen) {
     if (p.reviveTimer <= 0) {
       p.endCause = 0;
       p.reviveTimer = kReviveCharge;

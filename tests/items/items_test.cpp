@@ -229,6 +229,22 @@ TEST(EndRun, HaloRevivesThenIgnoresThenLetsABlowThrough) {
   EXPECT_EQ(t.services.tempReplayScores.size(), 1u);
 }
 
+// "MAIN MENU" ends the run from outside the ticks: a revive there would send the player back
+// into a run whose replay never saw it, and with the halo just spent.
+TEST(EndRun, AbandoningIsNeverDeflectedByTheHalo) {
+  for (int timer : {0, 65536, 65000}) {  // charged, just revived, ignoring blows
+    World t;
+    t->items[item::kHalo] = 1;
+    t->player->reviveTimer = timer;
+    EndRun(*t, endcause::kAbandoned);
+    EXPECT_EQ(t->player->endCause, endcause::kAbandoned) << timer;
+    EXPECT_EQ(t->player->reviveTimer, timer);
+    EXPECT_EQ(t.Count(objkind::kDust), 0);
+    EXPECT_EQ(t.services.SoundCount(26), 0);
+    EXPECT_EQ(t.services.tempReplayScores.size(), 1u);
+  }
+}
+
 TEST(EndRun, EscapeIsNeverDeflectedAndTreasureDoublesAfterTheReplay) {
   World t;
   t->items[item::kHalo] = 1;

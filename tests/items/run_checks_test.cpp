@@ -95,12 +95,15 @@ TEST(RunChecks, RecordRunWithoutTheIconKeepsTheReplayOfItsEnd) {
 }
 
 TEST(RunChecks, IdleAfterTheEndUnlessAbandoned) {
-  for (auto [cause, unlocks] : {std::pair{endcause::kBurnt, 1}, {endcause::kAbandoned, 0}}) {
+  struct Case { int cause, idle, unlocks; };
+  const Case cases[] = {{endcause::kBurnt, 601, 1}, {endcause::kBurnt, 600, 0},
+                        {endcause::kAbandoned, 601, 0}, {endcause::kNone, 601, 0}};
+  for (const Case& c : cases) {
     World t;
-    t->player->endCause = cause;
-    t->idleTicks = 601;
+    t->player->endCause = c.cause;
+    t->idleTicks = c.idle;
     RunChecksSecond(*t);
-    EXPECT_EQ(t.services.UnlockCount(39), unlocks);
+    EXPECT_EQ(t.services.UnlockCount(39), c.unlocks) << c.cause << " " << c.idle;
   }
 }
 
