@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "tests/world/world_helpers.h"
 #include "world/digest.h"
 #include "world/explosions.h"
@@ -79,8 +81,28 @@ TEST(Volcano, NewWorldDrawsNothingAndStartsEmpty) {
   volcano w(0, 0, -1);
   EXPECT_EQ(plat::RandomState(), before);
   EXPECT_EQ(w.airSteadyTicks, 120);
-  EXPECT_EQ(w.strength, 0);
-  EXPECT_EQ(w.objectCount, 0);
+  // Every other counter and flag starts at 0; generation relies on it for those it skips.
+  const int32_t counters[] = {
+      w.objectCount, w.score, w.exitOpen, w.pendingLava, w.terrainRowToggle, w.grainDirection,
+      w.pendingGrains, w.erupting, w.bombCooldown, w.chestX, w.chestY, w.chestState,
+      w.creatureCaveX, w.creatureCaveY, w.creatureSlot, w.creatureAlive, w.timeStopped,
+      w.timeStopTicks, w.timeStopRecharge, w.redKills, w.fallingOreCount, w.playbackMode,
+      w.strength, w.overallClass, w.depthGiftGiven, w.frozenSecret, w.frozenTicks, w.ticks,
+      w.killsThisTick, w.redKillsThisTick, w.killTotal, w.maxDepth, w.challengeTotal,
+      w.goalIndex, w.bannerTimer, w.levelCount, w.levelBanner, w.lavaBath, w.heartX, w.heartY,
+      w.bombsDropped, w.exploded, w.idleTicks, w.iconUntouched, w.crushAccum, w.crushFlag,
+      w.chosenStartItem, w.minimapDepth, w.treasureTaken, w.countdownActive, w.countdownTicks,
+      w.treasureFlag, w.grainsMelted, w.lastAir, w.recordRun, w.objectSlotsUsed};
+  for (size_t i = 0; i < std::size(counters); ++i) EXPECT_EQ(counters[i], 0) << "counter " << i;
+  for (uint8_t v : w.items) EXPECT_EQ(v, 0);
+  for (int32_t v : w.stats) EXPECT_EQ(v, 0);
+  for (int32_t v : w.grades) EXPECT_EQ(v, 0);
+  EXPECT_EQ(w.caveMap.OrOfBlock(0, 0, geo::kCellsX, geo::kCellsY), 0);
+  EXPECT_EQ(w.lava.OrOfBlock(0, 0, geo::kSubX, geo::kSubY), 0);
+  EXPECT_EQ(w.grains.OrOfRuns(0, geo::kSubCount), 0);
+  EXPECT_EQ(w.grainOccupancy.OrOfRuns(0, geo::kSubCount), 0);
+  EXPECT_TRUE(w.remoteBombs.empty());
+  for (int slot = 0; slot < geo::kObjectSlots; ++slot) ASSERT_EQ(w.Object(slot), nullptr) << slot;
   EXPECT_FALSE(w.player);
   EXPECT_FALSE(w.seismograph);
   EXPECT_FALSE(w.special);
