@@ -169,3 +169,14 @@ TEST(SquareOf, KeepsTheRoundedValuesWorldsDependOn) {
   EXPECT_EQ(SquareOf(5), 24.999999999999996);
   for (int a = 1; a <= 5; ++a) EXPECT_EQ(SquareOf(-a), SquareOf(a));
 }
+
+TEST(Geometry, CraterConeRowsPerColumn) {
+  // Rows 0..n-1 of each column are cone: 10 at the left wall, 2 around the vent, 9 at the right.
+  const int rows[geo::kCellsX] = {10, 9, 9, 8, 8, 7, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2,
+                                  2,  2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9};
+  for (int x = 0; x < geo::kCellsX; ++x) {
+    EXPECT_EQ(geo::BelowCone(x), rows[x]) << x;
+    EXPECT_TRUE(geo::InCraterCone(x, rows[x] - 1)) << x;
+    EXPECT_FALSE(geo::InCraterCone(x, rows[x])) << x;
+  }
+}
