@@ -175,6 +175,36 @@ TEST(Generation, HardWorldGrainsFollowTheParityRule) {
   }
 }
 
+TEST(Generation, WaitingGrainsLandInSolidCellsAndDeepGrainCellsDrawTheirOres) {
+  // Above row 73 grains that miss the parity wait for the next inner cell, which may be solid;
+  // below it the open cell takes its grains and draws ore 2 (1 in 8), then ore 4 (1 in 15).
+  auto w = Generated(4242, 0, 1, 6);
+  int solidTakers = 0, deepGrainCells = 0, ore2 = 0, ore4 = 0;
+  for (int y = 24; y < 169; ++y) {  // the grain bands above the treasure chamber
+    for (int x = 1; x < 31; ++x) {
+      const dirt& c = w->Cell(x, y);
+      const bool grains = w->grains[geo::SubIndex(4 * x, 4 * y)] != 0;
+      if (y <= 72) {
+        solidTakers += grains && c.solid;
+        continue;
+      }
+      if (c.item == cellitem::kNest || c.item == cellitem::kFirstNest) continue;
+      if (!grains) {
+        if (!c.solid) EXPECT_EQ(c.item, -1) << x << "," << y;
+        continue;
+      }
+      ++deepGrainCells;
+      ore2 += c.item == 2;
+      ore4 += c.item == 4;
+      EXPECT_TRUE(c.item == -1 || c.item == 2 || c.item == 4) << x << "," << y;
+    }
+  }
+  EXPECT_GT(solidTakers, 10);
+  ASSERT_GT(deepGrainCells, 300);
+  EXPECT_NEAR(ore2, deepGrainCells * 14 / 120, deepGrainCells / 20);
+  EXPECT_NEAR(ore4, deepGrainCells / 15, deepGrainCells / 20);
+}
+
 TEST(Generation, StartShaftWallsAndBonus) {
   struct Case { int kind, hard; int bonusX, bonusY; };
   // The hard bonus lies below the crater cone: a bonus in the cone could never be let out.
