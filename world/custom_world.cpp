@@ -18,6 +18,7 @@ long double R(long double a) { return plat::RandomReal(a, 0); }
 
 constexpr int kTorch = 6;
 constexpr int kTorchLight = 75;
+constexpr int64_t kDarkestLight = int64_t{INT32_MIN} + 80;  // the most a light rule subtracts
 
 // The trace line of a layer: its 32 values, each preceded by "-".
 void TraceLayer(volcano& w, const customworlddef::Layer& L) {
@@ -142,8 +143,10 @@ int SetCustomPlayerLight(volcano& w) {
   if (!w.player) return 0;
   const int64_t base = w.custom ? w.custom->lightBase : 180;
   int64_t light = base + (w.items[kTorch] != 0 ? kTorchLight : 0);
-  // A hostile light base must not wrap into darkness or overflow the cell's light.
+  // A hostile light base must not wrap into darkness or overflow the cell's light, nor wrap
+  // into brightness when the light rules take their 80 from it.
   if (light > INT32_MAX) light = INT32_MAX;
+  if (light < kDarkestLight) light = kDarkestLight;
   w.Cell(w.player->cellX, w.player->cellY).light = static_cast<int32_t>(light);
   return 0;
 }

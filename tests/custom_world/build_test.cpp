@@ -2,6 +2,7 @@
 // hostile values a file can hold, and whole runs that must replay bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <string>
@@ -271,6 +272,32 @@ TEST(CustomBuild, PlayerLightAndIceDivisors) {
   auto w = Build(d);
   EXPECT_EQ(CustomIceDivisorOpen(*w), 0);
   EXPECT_EQ(CustomIceDivisorBlocked(*w), -3);
+}
+
+// The light rules take up to 80 from a neighbour's light: a light base near the bottom of the
+// range must stay dark rather than wrap round to the brightest light.
+TEST(CustomBuild, TheDarkestLightBaseLightsNothing) {
+  auto brightestAround = [](int32_t base) {
+    customworlddef d = Def({});
+    d.lightBase = base;
+    auto w = Build(d);
+    w->Cell(16, 30).solid = 0;  // below the rows the sky lights
+    w->player->cellY = 30;
+    minertest::FakeServices quiet;
+    w->services = &quiet;
+    replayLength = 0;
+    for (int t = 0; t < 3; ++t) {
+      TickWorld(*w);
+      TickTerrain(*w);
+    }
+    int32_t brightest = INT32_MIN;  // around the miner, his own cell aside
+    for (int y = 20; y < 40; ++y)
+      for (int x = 0; x < geo::kCellsX; ++x)
+        if (x != w->player->cellX || y != w->player->cellY) brightest = std::max(brightest, w->Cell(x, y).light);
+    return brightest;
+  };
+  EXPECT_EQ(brightestAround(INT_MIN), brightestAround(-1000));
+  EXPECT_EQ(brightestAround(INT_MIN + 40), brightestAround(-1000));
 }
 
 // A volcano with everything a custom run meets: lava, grains, water, gas, caves, nests,
