@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/grains/grain_world.h"
+#include "world/custom_world.h"
 #include "world/grains.h"
+#include "world/terrain.h"
 
 using graintest::World;
 
@@ -180,4 +182,37 @@ TEST(Grains, CellCountsAsFilledAboveTwelveOccupiedSubCells) {
   World t;
   EXPECT_EQ(IsCellGrainFilled(*t, -1, 100), 0);
   EXPECT_EQ(IsCellGrainFilled(*t, 5, geo::kCellsY), 0);
+}
+
+// Grains lying in lava above 4 melt as the terrain step works the lava rows: every row in hard
+// mode, only the left-to-right rows in a custom world that is not hard. Each grain sits with
+// its lava in the bottom sub-row of a sealed cell, so the lava cannot leave before the melt.
+TEST(Grains, TerrainStepMeltsGrainsInItsLavaRows) {
+  struct Case { int gameKind, hardMode, lava, timeStopped; bool meltsFirst, meltsSecond; };
+  const Case cases[] = {
+      {gamekind::kNormal, 1, 5, 0, true, true},
+      {gamekind::kCustom, 0, 5, 0, true, false},  // the second row runs right to left
+      {gamekind::kNormal, 1, 4, 0, false, false},
+      {gamekind::kNormal, 1, 200, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    World t(c.gameKind, c.hardMode);
+    if (c.gameKind == gamekind::kCustom) t->custom = std::make_unique<customworld>();
+    t.Open(1, 100);  // the miner's cell
+    t->ticks = 1;    // an odd tick: the grains hold still
+    t->timeStopped = c.timeStopped;
+    t->terrainRowToggle = 0;  // the window's first row runs left to right, the next right to left
+    const ViewWindow v = ViewWindowAt(t->player->CameraX(), t->player->CameraY());
+    const int sub[2][2] = {{4 * 20 + 1, 4 * v.y0 + 3}, {4 * 22 + 1, 4 * v.y0 + 7}};
+    for (const auto& s : sub) {
+      t.Open(s[0] / 4, s[1] / 4);
+      t.G(s[0], s[1]) = 1;
+      t->lava(s[0], s[1]) = static_cast<uint8_t>(c.lava);
+    }
+    TickTerrain(*t);
+    const char* what = c.timeStopped ? "time stopped" : c.gameKind == gamekind::kCustom ? "custom" : "hard";
+    EXPECT_EQ(t.G(sub[0][0], sub[0][1]), c.meltsFirst ? 0 : 1) << what << " lava " << c.lava;
+    EXPECT_EQ(t.G(sub[1][0], sub[1][1]), c.meltsSecond ? 0 : 1) << what << " lava " << c.lava;
+    EXPECT_EQ(t->grainsMelted, int{c.meltsFirst} + int{c.meltsSecond}) << what;
+  }
 }
