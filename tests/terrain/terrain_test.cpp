@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/terrain/sim_fixture.h"
 #include "world/objects.h"
 #include "world/terrain.h"
@@ -271,6 +273,16 @@ TEST(TerrainStep, ItemWaitsUntilTheGrainsFillingItsCellAreGone) {
   TickTerrain(*t);
   EXPECT_EQ(t->Cell(12, 41).item, -1);
   EXPECT_EQ(t.Count(3), 1);
+}
+
+TEST(TerrainStep, ItemLeavesItsCellEvenWhenTheObjectTableIsFull) {
+  World t(16, 40);
+  for (auto& slot : t->objects) slot = std::make_unique<obj>();  // every slot taken
+  t.Open(12, 41);
+  t->Cell(12, 41).item = 2;
+  TickTerrain(*t);
+  EXPECT_EQ(t->Cell(12, 41).item, -1);
+  EXPECT_EQ(t.Count(3), 0);
 }
 
 TEST(TerrainStep, CellsOutsideTheViewStandStill) {
