@@ -7,6 +7,7 @@
 #include "files/string_crypt.h"
 #include "platform/gfx.h"
 #include "platform/random.h"
+#include "screens/game_services.h"
 #include "world/draw/sprites.h"
 
 namespace {
@@ -114,6 +115,17 @@ TEST_F(AchievementsTest, FiftyPointUnlockCutsInAndAsksForTheCelebration) {
   // The achievement that was cut off is not announced again.
   for (int i = 0; i < 800; ++i) achievement::UpdatePopup(0);
   EXPECT_FALSE(popupAchievement);
+}
+
+// The terrain step counts a request the frame loop has not taken up; it lapses after 99 more.
+TEST_F(AchievementsTest, UntakenCelebrationLapsesAfterNinetyNineTerrainSteps) {
+  celebrationPending = 1;
+  for (int i = 0; i < 98; ++i) GameServices().TickCelebration();
+  EXPECT_EQ(celebrationPending, 99);
+  GameServices().TickCelebration();
+  EXPECT_EQ(celebrationPending, 0);
+  GameServices().TickCelebration();
+  EXPECT_EQ(celebrationPending, 0);
 }
 
 TEST_F(AchievementsTest, FlickeringPopUpLeavesTheRandomSequenceAlone) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 #include "tests/grains/grain_world.h"
+#include "world/custom_world.h"
+#include "world/draw/world_draw.h"
 #include "world/grains.h"
 #include "world/iceruption.h"
 
@@ -115,4 +118,36 @@ TEST(Ice, BorderCellsReceiveButNeverGive) {
   EXPECT_EQ(t->Cell(10, 1).ice, 0);
   EXPECT_EQ(t->Cell(31, 12).ice, 1365);
   EXPECT_EQ(t->Cell(31, 11).ice, 0);  // (30, 11) was worked before it got ice
+}
+
+// A full cell settles only when each neighbour overflowed, which a share of 0 never does: a
+// custom divisor too large for any share, or one of 0 or less, which spreads nothing at all.
+TEST(Ice, ShareOfZeroNeverSettlesAFullCell) {
+  for (int divisor : {48, 70000, 0, -4}) {
+    World t(gamekind::kCustom, 0, 100);
+    t->custom = std::make_unique<customworld>();
+    t->custom->iceDivisorOpen = divisor;
+    t.Open(1, 1, 30, 20);
+    for (auto [x, y] : {std::pair{10, 10}, {11, 10}, {9, 10}, {10, 11}, {10, 9}}) t->Cell(x, y).ice = 65535;
+    t->Cell(20, 15).ice = 65535;
+    SpreadIce(*t);
+    const bool gives = divisor == 48;
+    EXPECT_EQ(t->Cell(10, 10).iceSettled, gives ? 1 : 0) << divisor;
+    EXPECT_EQ(t->Cell(19, 15).ice, gives ? 65535 / 48 : 0) << divisor;  // worked before the source
+  }
+}
+
+TEST(Ice, MinimapMarksCellsAboveHalfFrozenOnceErupting) {
+  World t(gamekind::kNormal, 0, 100);
+  t->minimapImage.Create();
+  for (auto [x, ice] : {std::pair{5, 32768}, {6, 32769}, {7, 65535}, {0, 65535}}) t->Cell(x, 50).ice = ice;
+  PaintIceOnMap(*t);
+  for (int x : {5, 6, 7, 0}) EXPECT_EQ(t->minimapImage.GetPixel(x, 50), 0u) << x;
+  t->erupting = 1;
+  PaintIceOnMap(*t);
+  constexpr uint32_t kCyan = 0xFF33FFFFu;
+  EXPECT_EQ(t->minimapImage.GetPixel(5, 50), 0u);
+  EXPECT_EQ(t->minimapImage.GetPixel(6, 50), kCyan);
+  EXPECT_EQ(t->minimapImage.GetPixel(7, 50), kCyan);
+  EXPECT_EQ(t->minimapImage.GetPixel(0, 50), 0u);  // the walls are not painted
 }

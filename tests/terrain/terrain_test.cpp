@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/terrain/sim_fixture.h"
 #include "world/objects.h"
 #include "world/terrain.h"
@@ -46,6 +48,28 @@ TEST(CaveIn, TimeStopFreezesCaveInsButNotSeenLightConeOrRelease) {
   t->timeStopped = 0;
   TickTerrain(*t);
   EXPECT_EQ(t->Cell(10, 42).stability, 6);
+}
+
+// Near the top, with time stopped: the cone is mended, the top rows are seen and lit, and a
+// cell's light still fades, while an unsupported unstable cell waits.
+TEST(CaveIn, TimeStopStillMendsTheConeAndLightsTheTopRows) {
+  World t(16, 4);
+  t->timeStopped = 1;
+  t->Cell(16, 0).solid = 1;
+  t->Cell(15, 1).MakeEmpty();
+  t->Cell(10, 9).seen = 0;
+  t->Cell(10, 9).light = 50;
+  t.OpenColumn(20, 11, 12);
+  t->Cell(20, 10).unstable = 1;
+  t->Cell(20, 10).stability = 3;
+  TickTerrain(*t);
+  EXPECT_EQ(t->Cell(16, 0).solid, 0);
+  EXPECT_EQ(t->Cell(15, 1).solid, 1);
+  EXPECT_EQ(t->Cell(15, 1).rock, 1);
+  EXPECT_EQ(t->Cell(10, 7).seen, 1);
+  EXPECT_GE(t->Cell(10, 7).light, 179);
+  EXPECT_EQ(t->Cell(10, 9).light, 49);
+  EXPECT_EQ(t->Cell(20, 10).stability, 3);
 }
 
 TEST(CaveIn, BlockFallsSeveralRowsCarryingItsItemObjectsAndTheMiner) {
@@ -228,6 +252,37 @@ TEST(TerrainStep, ReleasesItemsOfOpenCellsAsObjects) {
       EXPECT_EQ(o->param, 7);
       EXPECT_EQ(o->fromRock, 1);
     }
+}
+
+TEST(TerrainStep, ItemWaitsUntilTheGrainsFillingItsCellAreGone) {
+  World t(16, 40, 1);
+  t.Open(12, 41);
+  t->Cell(12, 41).item = 2;
+  auto fill = [&](uint8_t v) {
+    for (int sy = 4 * 41; sy < 4 * 42; ++sy)
+      for (int sx = 4 * 12; sx < 4 * 13; ++sx) {
+        t->grains[geo::SubIndex(sx, sy)] = v;
+        t->grainOccupancy[geo::SubIndex(sx, sy)] = static_cast<uint8_t>(2 * v);
+      }
+  };
+  fill(1);
+  TickTerrain(*t);
+  EXPECT_EQ(t->Cell(12, 41).item, 2);
+  EXPECT_EQ(t.Count(3), 0);
+  fill(0);
+  TickTerrain(*t);
+  EXPECT_EQ(t->Cell(12, 41).item, -1);
+  EXPECT_EQ(t.Count(3), 1);
+}
+
+TEST(TerrainStep, ItemLeavesItsCellEvenWhenTheObjectTableIsFull) {
+  World t(16, 40);
+  for (auto& slot : t->objects) slot = std::make_unique<obj>();  // every slot taken
+  t.Open(12, 41);
+  t->Cell(12, 41).item = 2;
+  TickTerrain(*t);
+  EXPECT_EQ(t->Cell(12, 41).item, -1);
+  EXPECT_EQ(t.Count(3), 0);
 }
 
 TEST(TerrainStep, CellsOutsideTheViewStandStill) {
