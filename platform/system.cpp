@@ -295,8 +295,10 @@ void FatalError(const std::string& text, const std::string& detail) {
   if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
-  if (Sys().backend == Backend::Sdl) sdl::ShowFatalError(Sys().title.empty() ? "Magmorra Zude" : Sys().title,
-                                                   detail.empty() ? text : detail + "\n" + text);
+  if (Sys().backend == Backend::Sdl) {
+    const std::string title = Sys().title.empty() ? std::string("Magmorra Zude") : Sys().title;
+    sdl::ShowFatalError(title, detail.empty() ? text : detail + "\n" + text);
+  }
   std::exit(-1);
 }
 

@@ -107,7 +107,7 @@ int Explode(volcano& w, int x, int y, int extra) {
   w.strength -= kStrengthCost;
   w.SpawnObject(x, y, objkind::kBlastMarker, 0);
 
-  const int r = fork + 1 + extra;
+  const int r = BombBlastRadius(w) + extra;
   int cracked = 0;
   for (int cy = y - r; cy <= y + r; ++cy) {
     for (int cx = x - r; cx <= x + r; ++cx) {
@@ -146,7 +146,7 @@ int MarkBlastWarning(volcano& w, int x, int y, int value) {
 
 int IsPlayerInBlast(const volcano& w, int x, int y, int extra) {
   if (!w.player || w.player->endCause != 0) return 0;
-  const int64_t r = static_cast<int64_t>(Fork(w)) + 1 + extra;
+  const int64_t r = static_cast<int64_t>(BombBlastRadius(w)) + extra;
   const int64_t dx = static_cast<int64_t>(x) - w.player->cellX;
   const int64_t dy = static_cast<int64_t>(y) - w.player->cellY;
   return (dx < 0 ? -dx : dx) <= r && (dy < 0 ? -dy : dy) <= r ? 1 : 0;

@@ -43,11 +43,11 @@ std::string MoveName(const Move& m) {
   return name;
 }
 
-// Two cells away from the ore, earth or open ground without lava on firm ground: a way out of
-// the blast the miner can dig (the way he came is often a shaft he cannot climb).
+// The cells behind the miner out to beyond the bomb's blast, earth or open ground without lava
+// on firm ground: a way out he can dig (the way he came is often a shaft he cannot climb).
 bool CanDigAway(const volcano& w, int dir) {
   const player& p = *w.player;
-  for (int k = 1; k <= 2; ++k) {
+  for (int k = 1; k <= BombBlastRadius(w) + 1; ++k) {
     const int x = p.cellX - dir * k, y = p.cellY;
     if (x <= 0 || x >= geo::kCellsX - 1 || w.Cell(x, y).rock != 0 || !Blocking(w, x, y + 1) ||
         route::LavaAround(w, x, y) > 0 || (Blocking(w, x, y) && !Earth(w, x, y)))
@@ -70,7 +70,7 @@ bool CrushableOre(const volcano& w, int x, int y) {
 bool CanCrushOre(const volcano& w, int dir) {
   const player& p = *w.player;
   if (!Owns(w, 1) || w.bombCooldown >= 1 || Owns(w, 4) || !CrushableOre(w, p.cellX + dir, p.cellY)) return false;
-  return !EscapePath(w, p.cellX, p.cellY, 1).empty() || CanDigAway(w, dir);
+  return !EscapePath(w, p.cellX, p.cellY, BombBlastRadius(w)).empty() || CanDigAway(w, dir);
 }
 
 bool FindCrushSpot(const volcano& w, int minRow, int maxRow, CellPos& spot) {
