@@ -5,24 +5,21 @@
 #include "tools/sim/plan_moves.h"
 #include "world/advisor.h"
 #include "world/input.h"
+#include "world/items.h"
 #include "world/orbiter.h"
 #include "world/tick.h"
 
 namespace {
 
-// Plain earth; the miner in an open tunnel (6..10, 50) with the charge, a gift ore beside him
-// at (11, 50) under plain earth.
-struct CrushFixture : simworld::SimWorld {
-  CrushFixture() : SimWorld(1, gamekind::kNormal, 0) {
+// Plain earth round a miner with the charge, ready to tick with the bot's keys.
+struct MoveFixture : simworld::SimWorld {
+  MoveFixture() : SimWorld(1, gamekind::kNormal, 0) {
     AllGround();
     w->strength = 3000;
     w->seismograph = std::make_unique<::seismograph>();
     w->info = std::make_unique<::info>();
     w->special = std::make_unique<::special>();
     w->items[1] = 1;
-    Open(6, 50, 10, 50);
-    PlaceMiner(10, 50);
-    Cell(11, 50).item = cellitem::kGiftOre;
   }
   // One tick with the bot keys held (the few a move here uses).
   void Tick(uint32_t keys) {
@@ -35,11 +32,29 @@ struct CrushFixture : simworld::SimWorld {
     TickWorld(*w);
     TickTerrain(*w);
   }
+  // Plays a move to its end (or `limit` ticks).
+  void Play(const Move& m, int limit) {
+    MoveRunner run(m, *w);
+    uint32_t keys = 0;
+    for (int ticks = 0; run.Next(*w, keys) && ticks < limit; ++ticks) Tick(keys);
+  }
+  bool Offers(const Move& m) {
+    for (const Move& c : CandidateMoves(*w, kNoOreCrushing))
+      if (c.kind == m.kind && c.dir == m.dir) return true;
+    return false;
+  }
+};
+
+// The miner in an open tunnel (6..10, 50), a gift ore beside him at (11, 50) under plain earth.
+struct CrushFixture : MoveFixture {
+  CrushFixture() {
+    Open(6, 50, 10, 50);
+    PlaceMiner(10, 50);
+    Cell(11, 50).item = cellitem::kGiftOre;
+  }
   // Plays the crushing of the ore at dir to its end, then the fuse out.
   void Crush(int dir) {
-    MoveRunner run({MoveKind::kCrushOre, dir}, *w);
-    uint32_t keys = 0;
-    for (int ticks = 0; run.Next(*w, keys) && ticks < 400; ++ticks) Tick(keys);
+    Play({MoveKind::kCrushOre, dir}, 400);
     lastX = p().cellX;
     for (int t = 0; t < 300; ++t) Tick(0);
   }
@@ -142,6 +157,36 @@ TEST(PlanMoves, CrushSpotIsTheNearestStandBesideAGiftOreInTheRowsAsked) {
   f.Open(12, 49);
   f->lava(4 * 12, 4 * 49) = 200;
   EXPECT_FALSE(FindCrushSpot(*f, 0, 51, spot));
+}
+
+// The top of the volcano: the floor row of the exit open from column 13 to 19 on earth, the
+// vent's rock under the exit column and its shaft open above it; the cells above the floor
+// row beside the shaft open too, the row above those solid.
+struct ExitFixture : MoveFixture {
+  ExitFixture() {
+    Open(13, 4, 19, 4);
+    Open(15, 3, 17, 3);
+    OpenColumn(16, 0, 2);
+    Cell(16, 5).rock = 1;
+    w->score = 100;  // the exit opens once there is a score
+  }
+};
+
+// A walk over to the exit's column slides a cell past it; from beside the shaft the jump
+// across its column is the way out.
+TEST(PlanMoves, BesideTheExitTheJumpAcrossItsColumnLeaves) {
+  for (int dir : {-1, 1}) {
+    ExitFixture f;
+    f.PlaceMiner(16 - dir, 4);
+    EXPECT_TRUE(f.Offers({MoveKind::kJump, dir})) << dir;
+    EXPECT_FALSE(f.Offers({MoveKind::kJump, -dir})) << dir;
+    f.Play({MoveKind::kJump, dir}, 90);
+    EXPECT_EQ(f.p().endCause, endcause::kEscaped) << dir;
+  }
+  ExitFixture f;  // with the shaft filled in, there is nothing to jump to
+  f.Ground(16, 3, 16, 3);
+  f.PlaceMiner(15, 4);
+  EXPECT_FALSE(f.Offers({MoveKind::kJump, 1}));
 }
 
 }  // namespace

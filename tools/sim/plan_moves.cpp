@@ -33,6 +33,13 @@ bool Earth(const volcano& w, int x, int y) {
 uint32_t Side(int dir) { return dir < 0 ? botkey::kLeft : dir > 0 ? botkey::kRight : 0u; }
 int Sign(int v) { return (v > 0) - (v < 0); }
 
+// The vent's open shaft beside the miner on the exit's floor row: a jump across its column
+// leaves the volcano on the way. A walk over to it slides one cell past, and a jump from
+// beside finds no ledge there to reckon with.
+bool IsExitBeside(const volcano& w, int x, int y) {
+  return x == kExitColumn && y == kExitRow && !Blocking(w, x, y) && !Blocking(w, x, y - 1);
+}
+
 }  // namespace
 
 std::string MoveName(const Move& m) {
@@ -126,7 +133,8 @@ std::vector<Move> CandidateMoves(const volcano& w, int crushFromRow) {
     // Straight up only at the exit: anywhere else a jump lands where it started.
     if (x == kExitColumn && y <= kExitRow) moves.push_back({MoveKind::kJump, 0});
     for (int dir : {-1, 1})
-      if (Standable(w, x + dir, y - 1) || (!Blocking(w, x, y - 2) && Standable(w, x + dir, y - 2)))
+      if (Standable(w, x + dir, y - 1) || (!Blocking(w, x, y - 2) && Standable(w, x + dir, y - 2)) ||
+          IsExitBeside(w, x + dir, y))
         moves.push_back({MoveKind::kJump, dir});
   }
   // A step up through earth (the route's dig-step), in one move: its halves alone leave the
@@ -312,7 +320,8 @@ uint32_t MoveRunner::JumpKeys(const volcano& w) {
   }
   if (p.airborne == 0 && wasAirborne_) return Side(move_.dir);  // on the corner: walk on
   const int ahead = p.cellX + move_.dir;
-  const bool ledge = Standable(w, ahead, p.cellY) || (p.cellX != startX_);
+  const bool ledge = Standable(w, ahead, p.cellY) || (p.cellX != startX_) ||
+                     IsExitBeside(w, startX_ + move_.dir, startY_);
   return botkey::kUp | (ledge ? Side(move_.dir) : 0u);
 }
 
