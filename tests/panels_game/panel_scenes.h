@@ -171,15 +171,9 @@ inline std::vector<Scene> MenuScenes() {
 // A live normal run of a fixed seed, then the pause page and the achievements page over it.
 inline std::vector<Scene> PausedRunScenes() {
   StartOnce();
-  plat::SetRandomSeed(7);
   gameKind = 0;
   hardMode = 0;
-  world = std::make_unique<volcano>(0, 0, -1);
-  world->Generate();
-  world->playbackMode = 0;
-  AttachWorldToProgram();
-  uiState = command::LeaveMenu;
-  uiNextState = 0;
+  testsupport::StartLiveRun(7);
   Frames(3);
   plat::InputKeyEvent(plat::vk::Escape, true, false);
   Frames(1);

@@ -22,13 +22,7 @@ class FrameLoopTest : public ::testing::Test {
   }
 
   static void StartLiveRun() {
-    plat::SetRandomSeed(7);
-    world = std::make_unique<volcano>(0, 0, -1);
-    world->Generate();
-    world->playbackMode = 0;
-    AttachWorldToProgram();
-    uiState = command::LeaveMenu;
-    uiNextState = 0;
+    testsupport::StartLiveRun(7);
     RunFramePass();
   }
 
