@@ -18,6 +18,11 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 if [ "$quick" = 1 ]; then exit 0; fi
 
+# The two quickest planner recordings, one normal run and the challenge: a change to the
+# planning player or the tick that would make other replays than the embedded ones shows here.
+echo "== The recording script still makes the built-in replays (demo_01, demo_05)"
+scripts/record-demos.sh --check build/magmorra-sim demo_01 demo_05
+
 echo "== Sanitizer build (clang, address + undefined) and unit tests"
 CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMZ_SANITIZE=ON \
   -DMZ_BUILD_BENCH=OFF >/dev/null

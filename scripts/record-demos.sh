@@ -3,11 +3,20 @@
 # pins how each one ends. Run it again whenever a change to the simulation changes them:
 #   scripts/record-demos.sh build/magmorra-sim            every replay of the table
 #   scripts/record-demos.sh build/magmorra-sim demo_02    only these (the others keep their pins)
+#   scripts/record-demos.sh --check build/magmorra-sim demo_01
+#       records them again and fails unless each comes out byte for byte as the file in
+#       tools/assetgen/data, ending as pinned; writes nothing (CI checks the table still
+#       makes what is embedded)
 # (tests/replays check that every built-in replay still ends as pinned here). The planning
 # bot takes minutes per replay (up to a quarter of an hour for the longest); the replays are
 # recorded side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+check=0
+if [ "${1:-}" = "--check" ]; then
+  check=1
+  shift
+fi
 sim="$(realpath "$1")"
 shift
 data=tools/assetgen/data
@@ -50,6 +59,20 @@ done
 for i in "${!pids[@]}"; do
   wait "${pids[$i]}" || { echo "recording ${names[$i]} failed" >&2; exit 1; }
 done
+if [ "$check" = 1 ]; then
+  status=0
+  for name in "${names[@]}"; do
+    pinned="$(grep "^$name " "$ends" || true)"
+    made="$name $(cat "$tmp/$name.end")"
+    if ! cmp -s "$tmp/$name" "$data/$name" || [ "$made" != "$pinned" ]; then
+      echo "$name recorded again differs from the embedded one ('$made', pinned '$pinned')"
+      status=1
+    else
+      echo "$name recorded again: the same bytes, $made"
+    fi
+  done
+  exit "$status"
+fi
 for name in "${names[@]}"; do
   end="$(cat "$tmp/$name.end")"
   cp "$tmp/$name" "$data/$name"
