@@ -12,6 +12,7 @@
 #include "files/custom_volcano.h"
 #include "platform/gfx.h"
 #include "platform/random.h"
+#include "tests/support/synthetic_graphic.h"
 #include "world/draw/sprites.h"
 #include "world/draw/world_draw.h"
 #include "world/input.h"
@@ -50,14 +51,8 @@ class ScriptedKeys final : public WorldServices {
 // Every sprite a small opaque square, so that drawing reaches every path without the art.
 void InstallSprites() {
   const std::vector<uint32_t> pixels(4 * 4, 0xFF8090A0u);
-  for (size_t n = 0; n < graphics.size(); ++n) {
-    auto g = std::make_shared<graphic>();
-    g->image = plat::ImageFromPixels(4, 4, pixels.data(), true);
-    g->cropWidth = g->fullWidth = 4;
-    g->cropHeight = g->fullHeight = 4;
-    g->id = static_cast<int32_t>(n);
-    graphics[n] = g;
-  }
+  for (size_t n = 0; n < graphics.size(); ++n)
+    graphics[n] = testsupport::GraphicFromPixels(static_cast<int>(n), 4, 4, pixels.data());
 }
 
 }  // namespace

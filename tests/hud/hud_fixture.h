@@ -11,6 +11,7 @@
 #include "platform/gfx_internal.h"
 #include "platform/random.h"
 #include "screens/ui_state.h"
+#include "tests/support/synthetic_graphic.h"
 #include "world/draw/hud.h"
 #include "world/draw/shell_assets.h"
 #include "world/draw/sprites.h"
@@ -52,12 +53,7 @@ inline void InstallSprites() {
     // Pure white for the pictures the code tints, so the tint itself shows.
     const uint32_t c = (n == 583 || n == 999) ? 0xFFFFFFu : SpriteColour(n);
     std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0xFF000000u | c);
-    auto g = std::make_shared<graphic>();
-    g->image = plat::ImageFromPixels(w, h, px.data(), true);
-    g->cropWidth = g->fullWidth = w;
-    g->cropHeight = g->fullHeight = h;
-    g->id = n;
-    graphics[static_cast<size_t>(n)] = g;
+    graphics[static_cast<size_t>(n)] = testsupport::GraphicFromPixels(n, w, h, px.data());
   }
   replacementGameKind = 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
 #include "platform/random.h"
+#include "tests/support/synthetic_graphic.h"
 #include "world/digest.h"
 #include "world/draw/object_draw.h"
 #include "world/draw/sprites.h"
@@ -29,12 +30,7 @@ void InstallSprites() {
   for (int n = 0; n < static_cast<int>(graphics.size()); ++n) {
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) px[static_cast<size_t>(y * 32 + x)] = 0xFF000000u | (x < 16 ? Left(n) : Right(n));
-    auto g = std::make_shared<graphic>();
-    g->image = plat::ImageFromPixels(32, 32, px.data(), true);
-    g->cropWidth = g->fullWidth = 32;
-    g->cropHeight = g->fullHeight = 32;
-    g->id = n;
-    graphics[static_cast<size_t>(n)] = g;
+    graphics[static_cast<size_t>(n)] = testsupport::GraphicFromPixels(n, 32, 32, px.data());
   }
   replacementGameKind = 0;
 }

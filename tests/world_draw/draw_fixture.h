@@ -10,6 +10,7 @@
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
 #include "platform/random.h"
+#include "tests/support/synthetic_graphic.h"
 #include "world/draw/sprites.h"
 #include "world/draw/world_draw.h"
 #include "world/volcano.h"
@@ -57,14 +58,9 @@ inline uint32_t SquareColour(int n) {
 
 inline void InstallSyntheticSprites() {
   for (int n = 0; n < static_cast<int>(graphics.size()); ++n) {
-    auto g = std::make_shared<graphic>();
     int w = 0, h = 0;
     const std::vector<uint32_t> px = SpritePixels(n, w, h);
-    g->image = plat::ImageFromPixels(w, h, px.data(), true);
-    g->cropWidth = g->fullWidth = w;
-    g->cropHeight = g->fullHeight = h;
-    g->id = n;
-    graphics[static_cast<size_t>(n)] = g;
+    graphics[static_cast<size_t>(n)] = testsupport::GraphicFromPixels(n, w, h, px.data());
   }
   replacementGameKind = 0;
 }
