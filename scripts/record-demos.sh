@@ -56,6 +56,10 @@ for r in "${records[@]}"; do
   pids+=("$!")
   names+=("$name")
 done
+if [ "${#names[@]}" -eq 0 ]; then
+  echo "record-demos: no replay of the table is called $*" >&2
+  exit 1
+fi
 for i in "${!pids[@]}"; do
   wait "${pids[$i]}" || { echo "recording ${names[$i]} failed" >&2; exit 1; }
 done
