@@ -17,6 +17,7 @@ void RunTally::BeforeTick(const volcano& w) {
     // Items the world starts with (a challenge's four, a hard start item) were not collected.
     for (size_t n = 0; n < owned_.size(); ++n) owned_[n] = w.items[n];
     goalIndex_ = w.goalIndex;
+    creatureAtStart_ = w.creatureAlive != 0;
     started_ = true;
   }
   if (w.player->endCause == 0) ++aliveTicks_;
@@ -61,6 +62,7 @@ RunTally::Summary RunTally::Now(const volcano& w, const SoundCountingServices& s
       {"bombs", n(w.bombsDropped)},
       {"kills", n(w.killTotal)},
       {"red_kills", n(w.redKills)},
+      {"creature_killed", n(creatureAtStart_ && w.creatureAlive == 0 ? 1 : 0)},
       {"ore_crushed", n(w.fallingOreCount)},
       {"max_depth", n(w.maxDepth)},
       {"lava_deaths", n(cause == kCauseLava ? 1 : 0)},

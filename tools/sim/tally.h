@@ -44,6 +44,7 @@ class RunTally {
   std::vector<int> collected_;  // item numbers in the order they came
   std::array<uint8_t, 32> owned_{};
   int32_t goalIndex_ = 0;
+  bool creatureAtStart_ = false;  // the band-3 cave's creature (normal and hard worlds)
   bool started_ = false;
 };
 
