@@ -12,9 +12,10 @@ jobs="$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MAGMORRA_HEADLESS=1
 
 echo "== Release build and unit tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Tests on by name: ./run.sh configures the same build folder without them.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMZ_BUILD_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 
 if [ "$quick" = 1 ]; then exit 0; fi
 
@@ -25,9 +26,9 @@ scripts/record-demos.sh --check build/magmorra-sim demo_01 demo_05
 
 echo "== Sanitizer build (clang, address + undefined) and unit tests"
 CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMZ_SANITIZE=ON \
-  -DMZ_BUILD_BENCH=OFF >/dev/null
+  -DMZ_BUILD_TESTS=ON -DMZ_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
 
 if [ -x scripts/verify-sim.sh ]; then
   echo "== Simulation determinism (live runs against their playback, sanitizer build)"
