@@ -110,12 +110,14 @@ void ResetPacing() {
 // alone; if three flips in a row take 16 ms give or take 1 ms the display keeps flipping on the
 // blank, otherwise it is paced like a window. Off by default because a blank-synchronised flip
 // can stall while the window is hidden on some compositors.
+// The probe reads the same clock as the pacing (the scripted one in tests), so its verdict can
+// be checked without depending on how busy the machine is.
 void StartVBlankProbe(bool fullScreen) {
   SystemState& s = Sys();
   bool want = fullScreen && s.backend == Backend::Sdl && EnvFlag("MAGMORRA_VSYNC");
   s.probingVBlank = want && sdl::SetVSync(true);
   if (!s.probingVBlank) sdl::SetVSync(false);
-  s.probeStart = RealMs();
+  s.probeStart = NowMs();
 }
 
 void StopVBlankPacing() {
@@ -129,7 +131,7 @@ void StopVBlankPacing() {
 void FullScreenFlipProbe() {
   SystemState& s = Sys();
   if (!s.probingVBlank && !s.vblankPaced) return;
-  int64_t t = RealMs();
+  int64_t t = NowMs();
   int64_t interval = s.lastFlip >= 0 ? t - s.lastFlip : -1;
   s.lastFlip = t;
   if (s.vblankPaced) {

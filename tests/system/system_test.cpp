@@ -310,19 +310,47 @@ TEST_F(SdlDeathTest, InterruptAndTerminateStillEndTheProcess) {
   }
 }
 
+// The full-screen blank probe on the scripted clock: flips that come back at once make it give
+// up after a second and pace in software; flips held 16 ms apart make it trust the blank, until
+// one comes back at once.
 TEST_F(SdlDeathTest, FullScreenFallsBackToSoftwarePacingWithoutARealBlank) {
   EXPECT_EXIT(
       {
         setenv("MAGMORRA_VSYNC", "1", 1);
         StartSdl();
-        UseScriptedClock(false);
+        UseScriptedClock(true);
         if (!OpenDisplay(640, 480, 32, 60)) std::_Exit(4);
-        // The dummy driver has no vertical blank, so the probe must give up within a second.
         const int32_t start = MillisecondClock();
-        while (MillisecondClock() - start < 1100) PresentFrame();
+        while (MillisecondClock() - start < 1100) {
+          DelayMillis(7);  // nothing holds the flip: it comes back as soon as the frame is drawn
+          PresentFrame();
+        }
         const int32_t paced = MillisecondClock();
         for (int i = 0; i < 6; ++i) PresentFrame();
         std::_Exit(MillisecondClock() - paced >= 5 * 16 ? 0 : 5);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SdlDeathTest, FullScreenTrustsABlankThatHoldsFlipsUntilOneComesBackAtOnce) {
+  EXPECT_EXIT(
+      {
+        setenv("MAGMORRA_VSYNC", "1", 1);
+        StartSdl();
+        UseScriptedClock(true);
+        if (!OpenDisplay(640, 480, 32, 60)) std::_Exit(4);
+        for (int i = 0; i < 5; ++i) {
+          DelayMillis(16);  // the blank holding each flip
+          PresentFrame();
+        }
+        // Trusted: the game does not wait on top of the blank.
+        int32_t before = MillisecondClock();
+        PresentFrame();
+        if (MillisecondClock() != before) std::_Exit(5);
+        // That flip came back at once, so software pacing takes over again.
+        before = MillisecondClock();
+        for (int i = 0; i < 6; ++i) PresentFrame();
+        std::_Exit(MillisecondClock() - before >= 5 * 16 ? 0 : 6);
       },
       testing::ExitedWithCode(0), "");
 }
