@@ -207,6 +207,13 @@ class SdlDeathTest : public ::testing::Test {
     InitPlatform(Backend::Sdl);
     if (ActiveBackend() != Backend::Sdl) std::_Exit(3);
   }
+  // Full screen with the blank probe on (MAGMORRA_VSYNC=1), its flips timed by the scripted clock.
+  static void OpenFullScreenProbingOnTheScriptedClock() {
+    setenv("MAGMORRA_VSYNC", "1", 1);
+    StartSdl();
+    UseScriptedClock(true);
+    if (!OpenDisplay(640, 480, 32, 60)) std::_Exit(4);
+  }
 };
 
 TEST_F(SdlDeathTest, WindowPumpsKeysAndIgnoresCloseRequests) {
@@ -316,10 +323,7 @@ TEST_F(SdlDeathTest, InterruptAndTerminateStillEndTheProcess) {
 TEST_F(SdlDeathTest, FullScreenFallsBackToSoftwarePacingWithoutARealBlank) {
   EXPECT_EXIT(
       {
-        setenv("MAGMORRA_VSYNC", "1", 1);
-        StartSdl();
-        UseScriptedClock(true);
-        if (!OpenDisplay(640, 480, 32, 60)) std::_Exit(4);
+        OpenFullScreenProbingOnTheScriptedClock();
         const int32_t start = MillisecondClock();
         while (MillisecondClock() - start < 1100) {
           DelayMillis(7);  // nothing holds the flip: it comes back as soon as the frame is drawn
@@ -335,10 +339,7 @@ TEST_F(SdlDeathTest, FullScreenFallsBackToSoftwarePacingWithoutARealBlank) {
 TEST_F(SdlDeathTest, FullScreenTrustsABlankThatHoldsFlipsUntilOneComesBackAtOnce) {
   EXPECT_EXIT(
       {
-        setenv("MAGMORRA_VSYNC", "1", 1);
-        StartSdl();
-        UseScriptedClock(true);
-        if (!OpenDisplay(640, 480, 32, 60)) std::_Exit(4);
+        OpenFullScreenProbingOnTheScriptedClock();
         for (int i = 0; i < 5; ++i) {
           DelayMillis(16);  // the blank holding each flip
           PresentFrame();
