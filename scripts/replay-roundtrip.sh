@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A bot's live run saved as a replay file (scrambled and plain) plays back headless to the
-# same end line (tick, cause, score and world digest) and the same summary line.
+# same end line (tick, cause, score and world digest) and the same summary line; its masks
+# saved part way play on in a live run to the same world.
 #   scripts/replay-roundtrip.sh path/to/magmorra-sim
 set -euo pipefail
 sim="$(realpath "$1")"
@@ -26,6 +27,21 @@ done
 "$sim" replay trace.dat --trace 2000:2040 | grep -E '^(trace|   creature) ' > played.trace
 if [ ! -s live.trace ] || ! cmp -s live.trace played.trace; then
   echo "MISMATCH trace lines of seed 9 live and played back"
+  status=1
+fi
+# A run taken up part way: the masks a replay played up to a tick, fed to a live run, give
+# the same world at that tick (how a demo is continued by hand).
+"$sim" replay trace.dat --ticks 2500 --save-masks part.masks | grep '^end ' > part.played
+"$sim" run --seed 9 --kind normal --masks part.masks --ticks 2500 --every 100000 | grep '^end ' > part.live
+if [ ! -s part.played ] || ! cmp -s part.played part.live; then
+  echo "MISMATCH seed 9 taken up at tick 2500 from its saved masks: $(cat part.live) against $(cat part.played)"
+  status=1
+fi
+# The text map shows the miner where the run has him.
+read -r _ _ _ _ mx my < <("$sim" replay trace.dat --ticks 2500 --map 0:0 | grep '^map tick')
+row="$("$sim" replay trace.dat --ticks 2500 --map "$my:$my" | grep -E "^ *$my ")"
+if [ "${row:5+mx:1}" != "@" ]; then
+  echo "MISMATCH the map row $my does not show the miner in column $mx: '$row'"
   status=1
 fi
 [ "$status" = 0 ] && echo "replay round trips agree"

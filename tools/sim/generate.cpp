@@ -6,33 +6,11 @@
 
 #include "platform/random.h"
 #include "tools/sim/commands.h"
+#include "tools/sim/world_map.h"
 #include "world/digest.h"
 #include "world/volcano.h"
 
 namespace {
-
-char MapChar(const volcano& w, int x, int y) {
-  const dirt& c = w.Cell(x, y);
-  switch (c.item) {
-    case 0: case 1: case 2: case 3: case 4: case 5: return static_cast<char>('0' + c.item);
-    case cellitem::kNest: return 'n';
-    case cellitem::kFirstNest: return 'N';
-    case cellitem::kArtifact: return 'a';
-    case cellitem::kGiftBox: return 'g';
-    case cellitem::kBonus: return 'b';
-    case cellitem::kTreasure: return 'T';
-    default: break;
-  }
-  if (c.solid) return c.rock ? '#' : '%';
-  bool lava = false, grains = false;
-  for (int j = 0; j < 4; ++j) {
-    for (int i = 0; i < 4; ++i) {
-      lava = lava || w.lava(4 * x + i, 4 * y + j) != 0;
-      grains = grains || w.grains[geo::SubIndex(4 * x + i, 4 * y + j)] != 0;
-    }
-  }
-  return lava ? '~' : grains ? ':' : '.';
-}
 
 int RunGenerate(const SimArgs& args) {
   const long long seed = SimIntOption(args, "--seed", 0);
@@ -57,13 +35,7 @@ int RunGenerate(const SimArgs& args) {
   auto world = std::make_unique<volcano>(gameKind, hardMode, static_cast<int32_t>(startItem));
   world->Generate();
 
-  if (SimHasFlag(args, "--map")) {
-    std::string line(geo::kCellsX, ' ');
-    for (int y = 0; y < geo::kCellsY; ++y) {
-      for (int x = 0; x < geo::kCellsX; ++x) line[static_cast<size_t>(x)] = MapChar(*world, x, y);
-      std::printf("%s\n", line.c_str());
-    }
-  }
+  if (SimHasFlag(args, "--map")) PrintWorldMap(*world, 0, geo::kCellsY - 1, false);
 
   long long rock = 0, dirtCells = 0, open = 0, ores[6] = {}, lava = 0, grains = 0;
   for (int y = 0; y < geo::kCellsY; ++y) {

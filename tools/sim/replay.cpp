@@ -1,10 +1,15 @@
 // replay FILE: plays a replay file headless, as the game would, and prints the same end line
 // as the live run that recorded it; with --summary also the summary line of that run. With
 // --out FRAME.png it draws the last tick played; with --frames K as well, every K-th tick
-// into FRAME_TTTTTT.png, to watch a replay as pictures.
+// into FRAME_TTTTTT.png, to watch a replay as pictures. --map Y0:Y1 prints those rows of the
+// world as text after the last tick played (tools/sim/world_map.h); --save-masks FILE writes
+// the masks of the ticks played as the "COUNT MASK" lines that `run --masks` reads, so a run
+// can be taken up at any tick and played on by hand.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <memory>
+#include <vector>
 
 #include "files/replay_files.h"
 #include "platform/files.h"
@@ -13,12 +18,46 @@
 #include "tools/sim/frame_capture.h"
 #include "tools/sim/run.h"
 #include "tools/sim/tally.h"
+#include "tools/sim/world_map.h"
 #include "world/current.h"
 #include "world/digest.h"
 #include "world/replay_input.h"
 #include "world/tick.h"
 
 namespace {
+
+// "Y0:Y1" into the rows to print; false when malformed.
+bool ParseRows(const std::string& text, int& y0, int& y1) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return false;
+  char* end = nullptr;
+  const long a = std::strtol(text.c_str(), &end, 10);
+  if (end != text.c_str() + colon) return false;
+  const long b = std::strtol(text.c_str() + colon + 1, &end, 10);
+  if (*end != '\0' || colon + 1 == text.size() || a < 0 || b < a || b >= geo::kCellsY) return false;
+  y0 = static_cast<int>(a);
+  y1 = static_cast<int>(b);
+  return true;
+}
+
+// The first `count` masks of the replay buffer as "COUNT MASK" lines, equal masks in a row
+// joined into one line.
+bool SaveMasks(const std::string& path, long long count) {
+  std::string text;
+  long long i = 0;
+  while (i < count) {
+    const int32_t mask = replayInput[static_cast<size_t>(i)];
+    long long j = i;
+    while (j < count && replayInput[static_cast<size_t>(j)] == mask) ++j;
+    text += std::to_string(j - i) + " " + std::to_string(mask) + "\n";
+    i = j;
+  }
+  if (!plat::WriteFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()))) {
+    std::fprintf(stderr, "magmorra-sim replay: cannot write '%s'\n", path.c_str());
+    return false;
+  }
+  return true;
+}
 
 int RunReplay(const SimArgs& args) {
   if (args.empty() || args[0].rfind("--", 0) == 0) {
@@ -41,6 +80,14 @@ int RunReplay(const SimArgs& args) {
   const long long frameEvery = SimIntOption(args, "--frames", 0);
   SimTraceRange trace;
   if (!ParseSimTrace(args, "replay", trace)) return 2;
+  const std::string mapRows = SimOption(args, "--map", "");
+  int mapFrom = 0, mapTo = -1;
+  if (!mapRows.empty() && !ParseRows(mapRows, mapFrom, mapTo)) {
+    std::fprintf(stderr, "magmorra-sim replay: --map wants rows Y0:Y1 within 0..%d\n", geo::kCellsY - 1);
+    return 2;
+  }
+  const std::string masksOut = SimOption(args, "--save-masks", "");
+  long long played = 0;
   const std::string stem = out.size() > 4 && out.substr(out.size() - 4) == ".png" ? out.substr(0, out.size() - 4) : out;
   auto frameAt = [&](long long t) {
     char name[32];
@@ -52,6 +99,7 @@ int RunReplay(const SimArgs& args) {
   int cause = 0, score = 0;
   for (long long t = 1; t <= ticks; ++t) {
     const bool alive = w.player->endCause == 0;
+    played = t;
     tally.BeforeTick(w);
     TickWorld(w);
     TickTerrain(w);
@@ -71,12 +119,18 @@ int RunReplay(const SimArgs& args) {
     endDigest = WorldDigest(w);
   }
   if (!out.empty() && !WriteWorldFrame(w, out)) return 1;
+  // A playback reads its masks from the start of the buffer, one per tick, up to its length.
+  if (!masksOut.empty() && !SaveMasks(masksOut, played < replayLength ? played : replayLength)) return 1;
+  if (mapTo >= mapFrom) {
+    std::printf("map tick %lld miner %d %d\n", played, w.player->cellX, w.player->cellY);
+    PrintWorldMap(w, mapFrom, mapTo, true);
+  }
   if (SimHasFlag(args, "--summary")) PrintSummaryLine(tally.Result(w, sounds));
   std::printf("end tick %lld cause %d score %d digest %s\n", endTick != 0 ? endTick : ticks, cause,
               score, SimDigestHex(endDigest).c_str());
   return 0;
 }
 
-SimCommandRegistrar reg("replay", "FILE [--ticks T] [--summary] [--out FRAME.png [--frames K]] [--trace FROM:TO[:STEP]]  play a replay file headless to its end", RunReplay);
+SimCommandRegistrar reg("replay", "FILE [--ticks T] [--summary] [--out FRAME.png [--frames K]] [--trace FROM:TO[:STEP]] [--map Y0:Y1] [--save-masks FILE]  play a replay file headless to its end", RunReplay);
 
 }  // namespace

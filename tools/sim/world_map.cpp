@@ -1,0 +1,88 @@
+#include "tools/sim/world_map.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "world/items.h"
+#include "world/lava_flow.h"
+#include "world/objects.h"
+#include "world/player.h"
+#include "world/volcano.h"
+
+namespace {
+
+bool CellHoldsLava(const volcano& w, int x, int y) {
+  for (int j = 0; j < geo::kSubPerCell; ++j)
+    for (int i = 0; i < geo::kSubPerCell; ++i)
+      if (w.lava(geo::kSubPerCell * x + i, geo::kSubPerCell * y + j) != 0) return true;
+  return false;
+}
+
+bool CellHoldsGrains(const volcano& w, int x, int y) {
+  for (int j = 0; j < geo::kSubPerCell; ++j)
+    for (int i = 0; i < geo::kSubPerCell; ++i)
+      if (w.grains[geo::SubIndex(geo::kSubPerCell * x + i, geo::kSubPerCell * y + j)] != 0) return true;
+  return false;
+}
+
+// 0 for an object the map leaves out (dust, blasts, markers, gifts in flight...).
+char ObjectChar(const obj& o) {
+  switch (o.kind) {
+    case objkind::kArtifact: return o.param == item::kFork ? 'F' : 'A';
+    case objkind::kCreature: return 'C';
+    case objkind::kEnemy:
+    case objkind::kCustomEnemy: return 'e';
+    case objkind::kRedEnemy: return 'r';
+    case objkind::kLitBomb: return 'B';
+    case objkind::kRemoteBomb:
+    case objkind::kDetonatedBomb: return 'R';
+    case objkind::kChest: return 'H';
+    default: return o.kind >= objkind::kOreFirst && o.kind <= objkind::kOreLast ? 'o' : 0;
+  }
+}
+
+}  // namespace
+
+char WorldMapCell(const volcano& w, int x, int y) {
+  const dirt& c = w.Cell(x, y);
+  switch (c.item) {
+    case 0: case 1: case 2: case 3: case 4: case 5: return static_cast<char>('0' + c.item);
+    case cellitem::kNest: return 'n';
+    case cellitem::kFirstNest: return 'N';
+    case cellitem::kArtifact: return 'a';
+    case cellitem::kGiftBox: return 'g';
+    case cellitem::kBonus: return 'b';
+    case cellitem::kTreasure: return 'T';
+    default: break;
+  }
+  if (c.solid) {
+    if (c.rock) return '#';
+    if (c.unstable) return CellHoldsLava(w, x, y) ? 'x' : 'u';
+    return '%';
+  }
+  if (CellHoldsLava(w, x, y)) return IsLavaDeadly(w, x, y) ? '~' : '-';
+  return CellHoldsGrains(w, x, y) ? ':' : '.';
+}
+
+void PrintWorldMap(const volcano& w, int y0, int y1, bool objects) {
+  if (y0 < 0) y0 = 0;
+  if (y1 > geo::kCellsY - 1) y1 = geo::kCellsY - 1;
+  if (y1 < y0) return;
+  std::vector<std::string> rows;
+  for (int y = y0; y <= y1; ++y) {
+    std::string line(geo::kCellsX, ' ');
+    for (int x = 0; x < geo::kCellsX; ++x) line[static_cast<size_t>(x)] = WorldMapCell(w, x, y);
+    rows.push_back(line);
+  }
+  auto put = [&](int x, int y, char ch) {
+    if (ch != 0 && x >= 0 && x < geo::kCellsX && y >= y0 && y <= y1)
+      rows[static_cast<size_t>(y - y0)][static_cast<size_t>(x)] = ch;
+  };
+  if (objects) {
+    for (int slot = 0; slot < ObjectScanEnd(w); ++slot)
+      if (const obj* o = w.Object(slot)) put(o->cellX, o->cellY, ObjectChar(*o));
+    if (w.player) put(w.player->cellX, w.player->cellY, '@');
+  }
+  for (int y = y0; y <= y1; ++y) std::printf("%4d %s\n", y, rows[static_cast<size_t>(y - y0)].c_str());
+}
