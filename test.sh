@@ -11,11 +11,25 @@ scripts/setup.sh
 jobs="$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MAGMORRA_HEADLESS=1
 
+# The game keeps its settings and replays beside the program, so after ./run.sh the build
+# folder holds the player's own files: ctest runs there, and no test may write such a file.
+run_tests() {  # build folder
+  local stamp written
+  stamp="$(mktemp)"
+  ctest --test-dir "$1" --output-on-failure --no-tests=error -j"$jobs"
+  written="$(find "$1" "$1/data" -maxdepth 1 -type f -newer "$stamp" \( -name '*.kvx' -o -name 'sfd.dat' \) 2>/dev/null || true)"
+  rm -f "$stamp"
+  if [ -n "$written" ]; then
+    echo "tests wrote where the game keeps the player's files: $written" >&2
+    return 1
+  fi
+}
+
 echo "== Release build and unit tests"
 # Tests on by name: ./run.sh configures the same build folder without them.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMZ_BUILD_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+run_tests build
 
 if [ "$quick" = 1 ]; then exit 0; fi
 
@@ -28,7 +42,7 @@ echo "== Sanitizer build (clang, address + undefined) and unit tests"
 CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMZ_SANITIZE=ON \
   -DMZ_BUILD_TESTS=ON -DMZ_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 run_tests build-asan
 
 if [ -x scripts/verify-sim.sh ]; then
   echo "== Simulation determinism (live runs against their playback, sanitizer build)"

@@ -1,9 +1,9 @@
 // Starting custom volcanoes from the menus: the list page reads the clicked file, the start
 // page's quick start replays the volcano loaded last without reading it again.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "custom_volcano/volcano_writer.h"
 #include "files/custom_volcano.h"
@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "replay/replay_fixture.h"
 #include "screens/menu_pages.h"
+#include "support/scratch_folder.h"
 #include "world/custom_world.h"
 
 namespace {
@@ -21,11 +22,7 @@ class CustomMenu : public menutest::MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
-    old_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "mz-custom-menu-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
+    scratch_ = std::make_unique<testsupport::ScratchFolder>("mz-custom-menu");
     customVolcanoHeaders.clear();
     customVolcano.reset();
     customVolcanoId = 0;
@@ -35,9 +32,7 @@ class CustomMenu : public menutest::MenuTest {
     customVolcanoHeaders.clear();
     customVolcano.reset();
     customVolcanoId = 0;
-    fs::current_path(old_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    scratch_.reset();
     MenuTest::TearDown();
   }
   static void Install(int32_t id, const std::string& name) {
@@ -62,7 +57,7 @@ class CustomMenu : public menutest::MenuTest {
     menutest::ClickAt(40 + 200, 20 + 140 * n + 50);
     DrawCustomVolcanoes(40, 20, 0);
   }
-  fs::path old_, dir_;
+  std::unique_ptr<testsupport::ScratchFolder> scratch_;
 };
 
 TEST_F(CustomMenu, ListEntryStartsItsVolcano) {

@@ -25,8 +25,7 @@ enum class Clock { Steady, Jittery, Stalling };
 class FrameIndependence : public ::testing::TestWithParam<Clock> {
  protected:
   static void SetUpTestSuite() {
-    testsupport::InitHeadlessPlatform(testsupport::Clock::Real);
-    StartProgram();
+    testsupport::StartHeadlessProgram(testsupport::Clock::Real);
   }
 };
 

@@ -25,8 +25,7 @@ void Click(int x, int y) {
 }
 
 TEST(MenuFlow, FromTheTitleIntoAGameAndBackThenADemo) {
-  testsupport::InitHeadlessPlatform(testsupport::Clock::Scripted);
-  StartProgram();
+  testsupport::StartHeadlessProgram(testsupport::Clock::Scripted);
   hardModeUnlocked = 2;
 
   Frames(30);  // the title slides in

@@ -37,8 +37,7 @@ inline void StartOnce() {
   static bool started = false;
   if (started) return;
   started = true;
-  testsupport::InitHeadlessPlatform(testsupport::Clock::Scripted);
-  StartProgram();
+  testsupport::StartHeadlessProgram(testsupport::Clock::Scripted);
   hardModeUnlocked = 2;
   // Unlocked achievements without their pop-ups (which are not part of any page).
   for (int n : {0, 1, 2, 5, 8, 64, 65}) {

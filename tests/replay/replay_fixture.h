@@ -12,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "files/replay_files.h"
+#include "support/scratch_folder.h"
 #include "screens/playback.h"
 #include "files/replay_slots.h"
 #include "files/scrambler.h"
@@ -100,11 +102,7 @@ inline void RegisterEmbedded(const std::string& name, const Bytes& bytes) {
 class ReplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "mz-replay-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
+    scratch_ = std::make_unique<testsupport::ScratchFolder>("mz-replay");
     world.reset();
     replayLength = 0;
     replayCursor = 0;
@@ -114,11 +112,7 @@ class ReplayTest : public ::testing::Test {
     replaySlotCount = 32;
     std::fill(replaySlots.begin(), replaySlots.end(), nullptr);
   }
-  void TearDown() override {
-    fs::current_path(old_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void TearDown() override { scratch_.reset(); }
 
   // Fills the replay buffer with n masks of a fixed pseudo-random sequence of input flags.
   static void FillBuffer(int32_t n, int32_t seed) {
@@ -132,7 +126,7 @@ class ReplayTest : public ::testing::Test {
     gameSeed = seed;
   }
 
-  fs::path old_, dir_;
+  std::unique_ptr<testsupport::ScratchFolder> scratch_;
 };
 
 }  // namespace replaytest

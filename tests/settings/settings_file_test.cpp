@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "files/achievements.h"
@@ -11,6 +12,7 @@
 #include "files/string_crypt.h"
 #include "platform/files.h"
 #include "screens/ui_state.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -31,16 +33,11 @@ CryptArray Sources() {
 class SettingsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("mz_settings_" + std::to_string(::getpid()));
-    fs::create_directories(dir_ / "data");
-    old_ = fs::current_path();
-    fs::current_path(dir_);
+    scratch_ = std::make_unique<testsupport::ScratchFolder>("mz-settings");
+    fs::create_directories("data");
     ResetProgress();
   }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { scratch_.reset(); }
   static void ResetProgress() {
     BuildAchievements(Sources());
     itemsEverFound.fill(0);
@@ -61,7 +58,7 @@ class SettingsFileTest : public ::testing::Test {
     std::ofstream out(kSettingsPath, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(words.size() * 4));
   }
-  fs::path dir_, old_;
+  std::unique_ptr<testsupport::ScratchFolder> scratch_;
 };
 
 TEST_F(SettingsFileTest, WriteThenLoadRestoresProgressAndOptions) {

@@ -39,8 +39,7 @@ struct Case {
 };
 
 TEST(CommandLineReplay, FirstLoadableArgumentPlaysOrTheTitleRuns) {
-  testsupport::InitHeadlessPlatform(testsupport::Clock::Scripted);
-  StartProgram();
+  testsupport::StartHeadlessProgram(testsupport::Clock::Scripted);
   const std::string self = "/nonexistent/magmorra";
   const Case cases[] = {
       {"no arguments", {self}, {self}, 1, page::Title, "incbin::REPLMAIN.dat"},

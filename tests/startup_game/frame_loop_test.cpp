@@ -17,8 +17,7 @@ namespace {
 class FrameLoopTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    testsupport::InitHeadlessPlatform(testsupport::Clock::Scripted);
-    StartProgram();
+    testsupport::StartHeadlessProgram(testsupport::Clock::Scripted);
   }
 
   static void StartLiveRun() {

@@ -26,6 +26,7 @@ uint64_t Hash(const uint32_t* px) {
 class StartupTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    testsupport::EnterProcessScratchFolder();
     testsupport::InitHeadlessPlatform(testsupport::Clock::Scripted);
     plat::SetPresentHook([](const uint32_t* px) { frames().push_back(Hash(px)); });
     StartProgram();

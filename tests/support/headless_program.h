@@ -1,15 +1,18 @@
 // Start-up of the whole program inside a test: headless platform, no replay on the command line
-// (its one argument names no file), optionally the scripted clock.
+// (its one argument names no file), optionally the scripted clock, and a working folder of
+// the test's own.
 #pragma once
 #include <cstdint>
 #include <memory>
 
+#include "app/program.h"
 #include "platform/random.h"
 #include "platform/system.h"
 #include "screens/game_services.h"
 #include "screens/ui_state.h"
 #include "world/current.h"
 #include "world/volcano.h"
+#include "support/scratch_folder.h"
 
 namespace testsupport {
 
@@ -21,6 +24,14 @@ inline void InitHeadlessPlatform(Clock clock) {
   plat::SetCommandLine(1, argv);
   plat::InitPlatform(plat::Backend::Headless);
   if (clock == Clock::Scripted) plat::UseScriptedClock(true);
+}
+
+// The program started as a player starts it, but in a scratch folder of the process's own
+// rather than the build folder with the player's files in it.
+inline void StartHeadlessProgram(Clock clock) {
+  EnterProcessScratchFolder();
+  InitHeadlessPlatform(clock);
+  StartProgram();
 }
 
 // A live normal run of a fixed seed as the program's world, with no menu page up: where a
