@@ -15,6 +15,7 @@
 #include "audio/ogg_encode.h"
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "support/scratch_folder.h"
 
 using namespace plat;
 
@@ -510,8 +511,8 @@ TEST_F(Audio, RestartingTheMixerEndsWhatPlayed) {
 // ---- loading by path ----
 
 TEST_F(Audio, LoadsFromAPath) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mz_audio_test";
-  std::filesystem::create_directories(dir);
+  const testsupport::ScratchFolder scratch("mz-audio");
+  const std::filesystem::path dir = scratch.Path();
   const std::string path = (dir / "tone.wav").string();
   const Bytes wav = Wav16({1, 2, 3}, 1, 44100);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
@@ -522,7 +523,6 @@ TEST_F(Audio, LoadsFromAPath) {
   EXPECT_FALSE(LoadSoundAsset((dir / "missing.wav").string()));
   EXPECT_FALSE(LoadSoundAsset(dir.string())) << "a directory";
   EXPECT_FALSE(LoadSoundAsset("incbin::no/such/sound.wav"));
-  std::filesystem::remove_all(dir);
 }
 
 // ---- without a headless mixer ----

@@ -6,6 +6,7 @@
 #include "files/achievements.h"
 #include "menus_fixture.h"
 #include "screens/menu_pages.h"
+#include "support/scratch_folder.h"
 
 namespace menutest {
 namespace {
@@ -252,7 +253,9 @@ TEST_F(FrameworkTest, FullScreenAlternatesDepthAndSlidesTheSamePageBack) {
 }
 
 TEST_F(FrameworkTest, ExitWritesTheSettingsAndEndsWithCodeZero) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "menus_exit_test";
+  // A fresh folder: a file left by an earlier run must not pass for this one's.
+  const testsupport::ScratchFolder scratch("mz-menus-exit");
+  const std::filesystem::path dir = scratch.Path();
   std::filesystem::create_directories(dir / "data");
   EXPECT_EXIT(
       {
@@ -265,7 +268,6 @@ TEST_F(FrameworkTest, ExitWritesTheSettingsAndEndsWithCodeZero) {
       },
       testing::ExitedWithCode(0), "");
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "sfd.dat"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
