@@ -27,6 +27,8 @@ class StartupTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     testsupport::EnterProcessScratchFolder();
+    uiState = 0;  // as a fresh process has it (see StartHeadlessProgram)
+    uiNextState = 0;
     testsupport::InitHeadlessPlatform(testsupport::Clock::Scripted);
     plat::SetPresentHook([](const uint32_t* px) { frames().push_back(Hash(px)); });
     StartProgram();

@@ -30,6 +30,9 @@ inline void InitHeadlessPlatform(Clock clock) {
 // rather than the build folder with the player's files in it.
 inline void StartHeadlessProgram(Clock clock) {
   EnterProcessScratchFolder();
+  // As a fresh process has them, should an earlier test of this process have moved them.
+  uiState = 0;
+  uiNextState = 0;
   InitHeadlessPlatform(clock);
   StartProgram();
 }
