@@ -26,10 +26,7 @@ uint64_t Hash(const uint32_t* px) {
 class StartupTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    testsupport::EnterProcessScratchFolder();
-    uiState = 0;  // as a fresh process has it (see StartHeadlessProgram)
-    uiNextState = 0;
-    testsupport::InitHeadlessPlatform(testsupport::Clock::Scripted);
+    testsupport::PrepareHeadlessProgram(testsupport::Clock::Scripted);
     plat::SetPresentHook([](const uint32_t* px) { frames().push_back(Hash(px)); });
     StartProgram();
   }

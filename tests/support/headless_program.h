@@ -26,14 +26,19 @@ inline void InitHeadlessPlatform(Clock clock) {
   if (clock == Clock::Scripted) plat::UseScriptedClock(true);
 }
 
-// The program started as a player starts it, but in a scratch folder of the process's own
-// rather than the build folder with the player's files in it.
-inline void StartHeadlessProgram(Clock clock) {
+// Everything before StartProgram: a scratch folder of the process's own rather than the build
+// folder with the player's files in it, the page globals as a fresh process has them (should
+// an earlier test of this process have moved them), and the headless platform.
+inline void PrepareHeadlessProgram(Clock clock) {
   EnterProcessScratchFolder();
-  // As a fresh process has them, should an earlier test of this process have moved them.
   uiState = 0;
   uiNextState = 0;
   InitHeadlessPlatform(clock);
+}
+
+// The program started as a player starts it, but prepared as above.
+inline void StartHeadlessProgram(Clock clock) {
+  PrepareHeadlessProgram(clock);
   StartProgram();
 }
 

@@ -6,10 +6,8 @@
 // the masks of the ticks played as the "COUNT MASK" lines that `run --masks` reads, so a run
 // can be taken up at any tick and played on by hand.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <memory>
-#include <vector>
 
 #include "files/replay_files.h"
 #include "platform/files.h"
@@ -28,35 +26,9 @@ namespace {
 
 // "Y0:Y1" into the rows to print; false when malformed.
 bool ParseRows(const std::string& text, int& y0, int& y1) {
-  const size_t colon = text.find(':');
-  if (colon == std::string::npos) return false;
-  char* end = nullptr;
-  const long a = std::strtol(text.c_str(), &end, 10);
-  if (end != text.c_str() + colon) return false;
-  const long b = std::strtol(text.c_str() + colon + 1, &end, 10);
-  if (*end != '\0' || colon + 1 == text.size() || a < 0 || b < a || b >= geo::kCellsY) return false;
-  y0 = static_cast<int>(a);
-  y1 = static_cast<int>(b);
-  return true;
-}
-
-// The first `count` masks of the replay buffer as "COUNT MASK" lines, equal masks in a row
-// joined into one line.
-bool SaveMasks(const std::string& path, long long count) {
-  std::string text;
-  long long i = 0;
-  while (i < count) {
-    const int32_t mask = replayInput[static_cast<size_t>(i)];
-    long long j = i;
-    while (j < count && replayInput[static_cast<size_t>(j)] == mask) ++j;
-    text += std::to_string(j - i) + " " + std::to_string(mask) + "\n";
-    i = j;
-  }
-  if (!plat::WriteFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()))) {
-    std::fprintf(stderr, "magmorra-sim replay: cannot write '%s'\n", path.c_str());
-    return false;
-  }
-  return true;
+  int used = 0;
+  return std::sscanf(text.c_str(), "%d:%d%n", &y0, &y1, &used) == 2 && text[static_cast<size_t>(used)] == '\0' &&
+         y0 >= 0 && y0 <= y1 && y1 < geo::kCellsY;
 }
 
 int RunReplay(const SimArgs& args) {
@@ -120,7 +92,8 @@ int RunReplay(const SimArgs& args) {
   }
   if (!out.empty() && !WriteWorldFrame(w, out)) return 1;
   // A playback reads its masks from the start of the buffer, one per tick, up to its length.
-  if (!masksOut.empty() && !SaveMasks(masksOut, played < replayLength ? played : replayLength)) return 1;
+  if (!masksOut.empty() && !WriteMaskFile(masksOut, replayInput.data(), played < replayLength ? played : replayLength))
+    return 1;
   if (mapTo >= mapFrom) {
     std::printf("map tick %lld miner %d %d\n", played, w.player->cellX, w.player->cellY);
     PrintWorldMap(w, mapFrom, mapTo, true);

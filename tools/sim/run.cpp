@@ -11,8 +11,10 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "files/replay_files.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "tools/sim/bots.h"
 #include "tools/sim/tally.h"
@@ -51,7 +53,7 @@ class SimServices : public SoundCountingServices {
   int32_t handles_ = 0;
 };
 
-// Tick masks from a file of "COUNT MASK" lines.
+// Tick masks from a file of "COUNT MASK" lines (written by WriteMaskFile).
 class MaskScript {
  public:
   bool Load(const std::string& path) {
@@ -220,6 +222,19 @@ SimCommandRegistrar reg("run",
                         RunCommand);
 
 }  // namespace
+
+bool WriteMaskFile(const std::string& path, const int32_t* masks, long long count) {
+  std::string text;
+  for (long long i = 0, j = 0; i < count; i = j) {
+    while (j < count && masks[j] == masks[i]) ++j;
+    text += std::to_string(j - i) + " " + std::to_string(masks[i]) + "\n";
+  }
+  if (!plat::WriteFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()))) {
+    std::fprintf(stderr, "magmorra-sim: cannot write mask file '%s'\n", path.c_str());
+    return false;
+  }
+  return true;
+}
 
 bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& o) {
   o.seed = static_cast<int32_t>(static_cast<uint32_t>(SimIntOption(args, "--seed", 0)));

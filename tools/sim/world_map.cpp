@@ -13,10 +13,8 @@
 namespace {
 
 bool CellHoldsLava(const volcano& w, int x, int y) {
-  for (int j = 0; j < geo::kSubPerCell; ++j)
-    for (int i = 0; i < geo::kSubPerCell; ++i)
-      if (w.lava(geo::kSubPerCell * x + i, geo::kSubPerCell * y + j) != 0) return true;
-  return false;
+  constexpr int n = geo::kSubPerCell;
+  return w.lava.OrOfBlock(n * x, n * y, n, n) != 0;
 }
 
 bool CellHoldsGrains(const volcano& w, int x, int y) {
