@@ -37,6 +37,16 @@ if [ ! -s part.played ] || ! cmp -s part.played part.live; then
   echo "MISMATCH seed 9 taken up at tick 2500 from its saved masks: $(cat part.live) against $(cat part.played)"
   status=1
 fi
+# A relay hands over on the tick it names: the dig bot's first 2500 ticks, then the masks the
+# same run played after them, end as that run did.
+"$sim" replay trace.dat --ticks 3000 --save-masks all.masks | grep '^end ' > all.played
+awk -v skip=2500 '{ if (skip >= $1) { skip -= $1; next } print $1 - skip, $2; skip = 0 }' all.masks > rest.masks
+"$sim" run --seed 9 --kind normal --bot "dig>2500>masks:rest.masks" --ticks 3000 --every 100000 \
+  | grep '^end ' > all.relayed
+if [ ! -s all.played ] || ! cmp -s all.played all.relayed; then
+  echo "MISMATCH seed 9 relayed from the dig bot to its own masks at tick 2500: $(cat all.relayed) against $(cat all.played)"
+  status=1
+fi
 # The text map shows the miner where the run has him.
 read -r _ _ _ _ mx my < <("$sim" replay trace.dat --ticks 2500 --map 0:0 | grep '^map tick')
 row="$("$sim" replay trace.dat --ticks 2500 --map "$my:$my" | grep -E "^ *$my ")"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "tools/sim/commands.h"
 #include "world/input.h"
@@ -161,6 +162,35 @@ SimBotRegistrar digBot("dig", "digs down and sideways, bombs, time stop, jetpack
                          return std::make_unique<DigBot>(s * 2246822519u + 7);
                        });
 
+// "FIRST>T>NEXT": FIRST plays the first T ticks of the run, NEXT the rest. A run recorded in
+// stages, each bot with settings of its own (the challenge's goals, then the way out).
+class RelayBot : public SimBot {
+ public:
+  RelayBot(std::unique_ptr<SimBot> first, long long handOver, std::unique_ptr<SimBot> next)
+      : first_(std::move(first)), next_(std::move(next)), handOver_(handOver) {}
+  uint32_t Keys(const volcano& w) override { return played_++ < handOver_ ? first_->Keys(w) : next_->Keys(w); }
+
+ private:
+  std::unique_ptr<SimBot> first_, next_;
+  long long handOver_;
+  long long played_ = 0;  // ticks played so far: the run asks once per tick while the miner lives
+};
+
+std::unique_ptr<SimBot> MakeRelayBot(const std::string& choice, uint32_t seed) {
+  const size_t a = choice.find('>'), b = choice.find('>', a + 1);
+  char* end = nullptr;
+  const std::string ticks = b == std::string::npos ? "" : choice.substr(a + 1, b - a - 1);
+  const long long handOver = std::strtoll(ticks.c_str(), &end, 10);
+  if (ticks.empty() || *end != '\0' || handOver < 0) {
+    std::fprintf(stderr, "magmorra-sim: a bot relay is FIRST>TICKS>NEXT, not '%s'\n", choice.c_str());
+    return nullptr;
+  }
+  std::unique_ptr<SimBot> first = MakeSimBot(choice.substr(0, a), seed);
+  std::unique_ptr<SimBot> next = first ? MakeSimBot(choice.substr(b + 1), seed) : nullptr;
+  if (!next) return nullptr;
+  return std::make_unique<RelayBot>(std::move(first), handOver, std::move(next));
+}
+
 }  // namespace
 
 bool BotKeyHeld(uint32_t keys, int layout, int code) {
@@ -190,6 +220,7 @@ SimBotRegistrar::SimBotRegistrar(const char* name, const char* help, SimBotFacto
 }
 
 std::unique_ptr<SimBot> MakeSimBot(const std::string& choice, uint32_t seed) {
+  if (choice.find('>') != std::string::npos) return MakeRelayBot(choice, seed);
   const size_t colon = choice.find(':');
   const std::string name = choice.substr(0, colon);
   const std::string arg = colon == std::string::npos ? "" : choice.substr(colon + 1);

@@ -8,13 +8,10 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "files/replay_files.h"
-#include "platform/files.h"
 #include "platform/random.h"
 #include "tools/sim/bots.h"
 #include "tools/sim/tally.h"
@@ -53,65 +50,14 @@ class SimServices : public SoundCountingServices {
   int32_t handles_ = 0;
 };
 
-// Tick masks from a file of "COUNT MASK" lines (written by WriteMaskFile).
-class MaskScript {
- public:
-  bool Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-      std::fprintf(stderr, "magmorra-sim: cannot read mask file '%s'\n", path.c_str());
-      return false;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-      ++number;
-      const size_t hash = line.find('#');
-      if (hash != std::string::npos) line.resize(hash);
-      std::istringstream words(line);
-      long long count = 0, mask = 0;
-      if (!(words >> count)) continue;  // blank or comment
-      std::string rest;
-      if (!(words >> mask) || (words >> rest) || count < 0 || count > 1000000000LL || mask < 0 ||
-          mask > 0x7FF) {
-        std::fprintf(stderr,
-                     "magmorra-sim: %s:%d: want 'COUNT MASK' with COUNT 0..1e9 and MASK 0..2047\n",
-                     path.c_str(), number);
-        return false;
-      }
-      if (count > 0) spans_.push_back({count, static_cast<uint32_t>(mask)});
-    }
-    return true;
-  }
-  // The next tick's keys; nothing once the file is used up.
-  uint32_t Next() {
-    while (index_ < spans_.size() && used_ >= spans_[index_].first) {
-      ++index_;
-      used_ = 0;
-    }
-    if (index_ >= spans_.size()) return 0;
-    ++used_;
-    return spans_[index_].second;
-  }
-
- private:
-  std::vector<std::pair<long long, uint32_t>> spans_;
-  size_t index_ = 0;
-  long long used_ = 0;
-};
-
 bool RunSim(const SimRunOptions& o, bool playback, long long every, long long from, long long to,
             SimRunResult& out) {
   out = SimRunResult{};
   std::unique_ptr<SimBot> bot;
-  MaskScript script;
   if (!playback) {
-    if (!o.masksFile.empty()) {
-      if (!script.Load(o.masksFile)) return false;
-    } else {
-      bot = MakeSimBot(o.bot, static_cast<uint32_t>(o.seed));
-      if (!bot) return false;
-    }
+    // A mask file is played by the bot that plays mask files.
+    bot = MakeSimBot(o.masksFile.empty() ? o.bot : "masks:" + o.masksFile, static_cast<uint32_t>(o.seed));
+    if (!bot) return false;
   }
 
   SimServices services;
@@ -144,7 +90,7 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
     tally.BeforeTick(*w);
     if (alive) {
       if (!playback) {
-        services.keys = bot ? bot->Keys(*w) : script.Next();
+        services.keys = bot->Keys(*w);
         services.enterPresses = (services.keys & botkey::kDetonate) != 0 ? 1 : 0;
       }
     }
@@ -216,25 +162,12 @@ int RunCommand(const SimArgs& args) {
 
 SimCommandRegistrar reg("run",
                         "--seed N [--kind normal|hard|challenge] [--start-item K] [--key-layout 0|1]"
-                        " (--bot NAME | --masks FILE) [--ticks T] [--every K] [--save-replay FILE [--short-plain]] [--out FRAME.png]"
+                        " (--bot NAME | --bot FIRST>TICKS>NEXT | --masks FILE) [--ticks T] [--every K] [--save-replay FILE [--short-plain]] [--out FRAME.png]"
                         " [--trace FROM:TO[:STEP]]"
                         "  a live run through the keyboard path",
                         RunCommand);
 
 }  // namespace
-
-bool WriteMaskFile(const std::string& path, const int32_t* masks, long long count) {
-  std::string text;
-  for (long long i = 0, j = 0; i < count; i = j) {
-    while (j < count && masks[j] == masks[i]) ++j;
-    text += std::to_string(j - i) + " " + std::to_string(masks[i]) + "\n";
-  }
-  if (!plat::WriteFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()))) {
-    std::fprintf(stderr, "magmorra-sim: cannot write mask file '%s'\n", path.c_str());
-    return false;
-  }
-  return true;
-}
 
 bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& o) {
   o.seed = static_cast<int32_t>(static_cast<uint32_t>(SimIntOption(args, "--seed", 0)));

@@ -37,7 +37,7 @@ struct SimRunOptions {
 // Reads the options; prints a message naming the command and returns false when they are bad.
 bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& out);
 
-// The first `count` masks as the "COUNT MASK" lines --masks reads, equal masks in a row joined
+// The first `count` masks as the "COUNT MASK" lines the masks bot (--masks) reads, equal masks in a row joined
 // into one line; false (with a message) when the file cannot be written.
 bool WriteMaskFile(const std::string& path, const int32_t* masks, long long count);
 
