@@ -25,7 +25,9 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
 # name  kind  seed  ticks  bot[:options]   (demo_05 plays the challenge: its name alone
-# selects the kind; a run that ends sooner stops being recorded at its end)
+# selects the kind; a run that ends sooner stops being recorded at its end). A bot may be a
+# relay, FIRST>TICKS>NEXT: e.g. plan:challenge>11400>masks:FILE ends a planner's run in the
+# scripted masks of FILE (a path from the repository's top, e.g. tools/assetgen/data/...).
 records=(
   "REPLMAIN.dat normal 13 30000 plan:hurry=800"
   "demo_00.dat normal 8 20000 plan:hurry=800"
@@ -51,8 +53,9 @@ names=()
 for r in "${records[@]}"; do
   read -r name kind seed ticks bot <<<"$r"
   wanted "$name" "$@" || continue
-  (cd "$tmp" && "$sim" run --seed "$seed" --kind "$kind" --bot "$bot" --ticks "$ticks" \
-     --every 100000000 --save-replay "$name" --short-plain 2>/dev/null | grep '^end ' > "$name.end") &
+  # From the repository's top, so that a mask file named in the table is found there.
+  ("$sim" run --seed "$seed" --kind "$kind" --bot "$bot" --ticks "$ticks" --every 100000000 \
+     --save-replay "$tmp/$name" --short-plain 2>/dev/null | grep '^end ' > "$tmp/$name.end") &
   pids+=("$!")
   names+=("$name")
 done
