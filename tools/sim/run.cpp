@@ -55,8 +55,7 @@ bool RunSim(const SimRunOptions& o, bool playback, long long every, long long fr
   out = SimRunResult{};
   std::unique_ptr<SimBot> bot;
   if (!playback) {
-    // A mask file is played by the bot that plays mask files.
-    bot = MakeSimBot(o.masksFile.empty() ? o.bot : "masks:" + o.masksFile, static_cast<uint32_t>(o.seed));
+    bot = MakeSimBot(o.bot, static_cast<uint32_t>(o.seed));
     if (!bot) return false;
   }
 
@@ -186,7 +185,7 @@ bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& o) {
   o.ticks = SimIntOption(args, "--ticks", 20000);
   o.every = SimIntOption(args, "--every", 1000);
   o.bot = SimOption(args, "--bot", "");
-  o.masksFile = SimOption(args, "--masks", "");
+  const std::string masks = SimOption(args, "--masks", "");
   o.saveReplay = SimOption(args, "--save-replay", "");
   o.frameOut = SimOption(args, "--out", "");
   o.shortPlain = SimHasFlag(args, "--short-plain");
@@ -204,10 +203,12 @@ bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& o) {
     std::fprintf(stderr, "magmorra-sim %s: --ticks is 1..100000000 and --every at least 1\n", command);
     return false;
   }
-  if (o.bot.empty() == o.masksFile.empty()) {
+  if (o.bot.empty() == masks.empty()) {
     std::fprintf(stderr, "magmorra-sim %s: give exactly one of --bot NAME and --masks FILE\n", command);
     return false;
   }
+  // A mask file is played by the bot that plays mask files.
+  if (!masks.empty()) o.bot = "masks:" + masks;
   o.startItem = static_cast<int32_t>(item);
   o.keyLayout = static_cast<int>(layout);
   return true;

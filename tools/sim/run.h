@@ -23,8 +23,7 @@ struct SimRunOptions {
   int gameKind = 0, hardMode = 0;
   int32_t startItem = -1;
   int keyLayout = 0;
-  std::string bot;        // "name" or "name:arg"
-  std::string masksFile;  // lines "COUNT MASK"
+  std::string bot;        // "name", "name:arg" or a relay "FIRST>TICKS>NEXT" (--masks F: "masks:F")
   std::string saveReplay;
   bool shortPlain = false;  // the two-word plain layout even for other kinds (built-in demos)
   std::string frameOut;  // PNG of the frame the game shows after the last tick
@@ -37,8 +36,8 @@ struct SimRunOptions {
 // Reads the options; prints a message naming the command and returns false when they are bad.
 bool ParseSimRun(const SimArgs& args, const char* command, SimRunOptions& out);
 
-// The first `count` masks as the "COUNT MASK" lines the masks bot (--masks) reads, equal masks in a row joined
-// into one line; false (with a message) when the file cannot be written.
+// The first `count` masks as the "COUNT MASK" lines the masks bot (--masks) reads, equal masks
+// in a row joined into one line; false (with a message) when the file cannot be written.
 bool WriteMaskFile(const std::string& path, const int32_t* masks, long long count);
 
 struct SimCheckpoint {
