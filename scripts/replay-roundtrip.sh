@@ -48,7 +48,7 @@ if [ ! -s all.played ] || ! cmp -s all.played all.relayed; then
   status=1
 fi
 # The text map shows the miner where the run has him.
-read -r _ _ _ _ mx my < <("$sim" replay trace.dat --ticks 2500 --map 0:0 | grep '^map tick')
+read -r _ _ _ _ mx my _ < <("$sim" replay trace.dat --ticks 2500 --map 0:0 | grep '^map tick')
 row="$("$sim" replay trace.dat --ticks 2500 --map "$my:$my" | grep -E "^ *$my ")"
 if [ "${row:5+mx:1}" != "@" ]; then
   echo "MISMATCH the map row $my does not show the miner in column $mx: '$row'"

@@ -68,4 +68,21 @@ TEST(PlanChallenge, KillGoalsTargetCreaturesOrElseTheirNests) {
   EXPECT_EQ(f.Targets(6), (Cells{{5, 56}}));   // not red
 }
 
+// Wearing the volcano down: each point of strength spent is worth `drain`, and the way to the
+// goal's ores no longer counts (the planner takes this up when nothing is left in reach).
+TEST(PlanChallenge, DrainValuesTheStrengthSpentInPlaceOfTheWayToTheGoal) {
+  Fixture f;
+  f->goalIndex = 3;
+  f->currentGoal = mastergoal::Start(mastergoal::Create(2, 1, 0, 0, 60, 300));  // gold, a few cells away
+  ChallengeWeights drain;
+  drain.drain = 1000;
+  ChallengeAim plainAim(*f, ChallengeWeights{}), drainAim(*f, drain);
+  const int64_t plainBefore = plainAim.Value(*f, 0, 0, 0, 0);
+  const int64_t drainBefore = drainAim.Value(*f, 0, 0, 0, 0);
+  EXPECT_LT(plainBefore, drainBefore);  // the plain aim counts the way to the gold
+  f->strength -= 44;  // one blast and its shaking
+  EXPECT_EQ(plainAim.Value(*f, 0, 0, 0, 0), plainBefore);
+  EXPECT_EQ(drainAim.Value(*f, 0, 0, 0, 0), drainBefore + 44 * 1000);
+}
+
 }  // namespace

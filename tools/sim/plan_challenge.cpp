@@ -122,6 +122,7 @@ ChallengeAim::ChallengeAim(const volcano& root, const ChallengeWeights& weights)
       rootTotal_(root.challengeTotal),
       rootIndex_(root.goalIndex),
       rootScore_(root.score),
+      rootStrength_(root.strength),
       routes_(BoldCosts()),
       straightDown_([] {
         RouteCosts costs = BoldCosts();
@@ -166,9 +167,11 @@ int64_t ChallengeAim::Value(const volcano& w, int elapsed, int waited, int hurry
     if (g.kind != kKindDepth && g.amount > 0)
       value += static_cast<int64_t>(std::clamp(g.progress, 0, g.amount)) * weights_.progress * kMilli / g.amount;
   }
-  const int remaining = std::min(TicksToAim(w), weights_.farthest);
+  // Wearing the volcano down stands in for the aim: the routes would only keep him waiting.
+  const int remaining = weights_.drain > 0 ? 0 : std::min(TicksToAim(w), weights_.farthest);
   value -= static_cast<int64_t>(remaining + danger + LavaThreat(w, weights_.lava)) * kMilli;
   value -= static_cast<int64_t>(elapsed) * hurry;
   value += static_cast<int64_t>(w.score - rootScore_) * 100;
+  value += (static_cast<int64_t>(rootStrength_) - w.strength) * weights_.drain;
   return value;
 }

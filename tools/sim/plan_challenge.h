@@ -19,6 +19,11 @@ struct ChallengeWeights {  // ticks
   int lava = 400;         // lava in the miner's cell (twice) or pooled in an open cell beside or above
   int farthest = 60000;   // a target farther than this (or out of reach) counts as this far
   int leaveAt = 100;      // the goal index from which the miner heads for the exit
+  // Value of one point of the volcano's strength spent (blasts, digs, shaking), in
+  // thousandths of a tick, in place of the way to the goal: with nothing left in reach, the
+  // miner wears the volcano down until the iceruption ends the run the game's own way. 0
+  // plays the goals.
+  int drain = 0;
 };
 
 namespace challenge {
@@ -51,6 +56,7 @@ class ChallengeAim {
   int32_t rootTotal_ = 0;
   int32_t rootIndex_ = 0;
   int32_t rootScore_ = 0;
+  int32_t rootStrength_ = 0;
   RouteMap routes_;
   RouteMap straightDown_;  // no staircase kept for the way back: the depth goals are timed
 };

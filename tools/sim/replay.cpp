@@ -95,7 +95,9 @@ int RunReplay(const SimArgs& args) {
   if (!masksOut.empty() && !WriteMaskFile(masksOut, replayInput.data(), played < replayLength ? played : replayLength))
     return 1;
   if (mapTo >= mapFrom) {
-    std::printf("map tick %lld miner %d %d\n", played, w.player->cellX, w.player->cellY);
+    // The volcano's strength says how near the iceruption is: it starts at random below 0.
+    std::printf("map tick %lld miner %d %d strength %d erupting %d\n", played, w.player->cellX,
+                w.player->cellY, w.strength, w.erupting);
     PrintWorldMap(w, mapFrom, mapTo, true);
   }
   if (SimHasFlag(args, "--summary")) PrintSummaryLine(tally.Result(w, sounds));
