@@ -35,13 +35,14 @@ records=(
   "demo_02.dat normal 8 30000 plan:items=1+18,hurry=800"
   "demo_03.dat normal 118 30000 plan:hurry=800,items=1+7"
   "demo_04.dat normal 14 30000 plan:items=1+18+0,hurry=800,crush=1500000,crush-row=126,crush-to=134"
-  "demo_05.dat challenge 44 40000 plan:challenge>22200>masks:tools/assetgen/data/demo_05_leap.masks>90>plan:challenge,drain=5000,lava-weight=4000,depth=3>1910>plan:challenge"
+  "demo_05.dat challenge 44 40000 plan:challenge>12700>masks:tools/assetgen/data/demo_05_leap.masks>90>plan:challenge,drain=5000,lava-weight=4000,depth=3>1910>plan:challenge"
 )
-# demo_05: by tick 22,200 the challenge planner has passed the first level but stands walled
-# in by lava at (18, 66), where its moves find no way on. Two scripted jumps (demo_05_leap.masks:
-# up-right, right, up-left, left) take him to (18, 64); blasting to wear the volcano down
-# (drain) opens a way on down, and from tick 24,200 the planner plays the goals again until
-# the volcano gives out and the ice freezes him.
+# demo_05: at tick 12,700, on the first level's goal 7, the challenge planner stands walled in
+# by lava at (18, 66), where its moves find no way on (left there, it would stand for two and a
+# half minutes while goals 7 and 8 run out). Two scripted jumps (demo_05_leap.masks: up-right,
+# right, up-left, left) take him to (18, 64); blasting to wear the volcano down (drain) opens a
+# way on down, and from tick 14,700 the planner plays the goals again until the volcano gives
+# out and the ice freezes him.
 
 wanted() {  # true when no names were given, or this one was
   [ "$#" -eq 1 ] && return 0
