@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tests/terrain/sim_fixture.h"
+#include "world/fluids.h"
 #include "world/objects.h"
 #include "world/terrain.h"
 
@@ -293,6 +294,23 @@ TEST(TerrainStep, CellsOutsideTheViewStandStill) {
   TickTerrain(*t);
   EXPECT_EQ(t->Cell(10, 100).solid, 1);
   EXPECT_EQ(t->Cell(10, 100).stability, 0);
+}
+
+// While time stands, lava in view stands too: a lake over a freshly opened cell stays put
+// until time runs again.
+TEST(TerrainStep, LavaInViewWaitsWhileTimeStands) {
+  World t(16, 40);
+  t.OpenColumn(10, 42, 44);
+  SetCellLava(*t, 10, 42, 255);
+  const int lake = t->SumCellLava(10, 42, 1);
+  t->timeStopped = 1;
+  for (int i = 0; i < 30; ++i) TickTerrain(*t);
+  EXPECT_EQ(t->SumCellLava(10, 42, 1), lake);
+  EXPECT_EQ(t->SumCellLava(10, 43, 1), 0);
+
+  t->timeStopped = 0;
+  TickTerrain(*t);
+  EXPECT_GT(t->SumCellLava(10, 43, 1), 0);
 }
 
 TEST(TerrainStep, ForgetsAVanishedCreatureAndCountsTheCelebration) {
