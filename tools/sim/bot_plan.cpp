@@ -162,8 +162,7 @@ bool ParsePlan(const std::string& arg, PlanSettings& s, bool& trace) {
       {"score-weight", &s.scoreWeight}, {"item-weight", &s.itemWeight}, {"hurry", &s.hurry},
       {"enemy-weight", &s.enemyWeight}, {"wait-cost", &s.waitCost}, {"unban", &s.unbanToSurvive},
       {"leave", &s.challenge.leaveAt}, {"lava-weight", &s.challenge.lava}, {"drain", &s.challenge.drain},
-      {"crush", &s.crushWeight},
-      {"crush-row", &s.crushRow}, {"crush-to", &s.crushTo},
+      {"crush", &s.crushWeight},   {"crush-row", &s.crushRow}, {"crush-to", &s.crushTo},
   };
   std::stringstream words(arg);
   std::string word;
