@@ -11,13 +11,22 @@ scripts/setup.sh
 jobs="$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MAGMORRA_HEADLESS=1
 
-# The game keeps its settings and replays beside the program, so after ./run.sh the build
-# folder holds the player's own files: ctest runs there, and no test may write such a file.
+# The game folder, as the game chooses it (platform/game_folder.h).
+game_folder() {
+  if [ -n "${MAGMORRA_HOME:-}" ]; then echo "$MAGMORRA_HOME"
+  elif [[ "${XDG_DATA_HOME:-}" == /* ]]; then echo "$XDG_DATA_HOME/magmorra"
+  elif [[ "${HOME:-}" == /* ]]; then echo "$HOME/.local/share/magmorra"
+  fi
+}
+
+# The player's settings and replays live in the game folder (older versions kept them in the
+# build folder, where ctest runs): no test may write such a file in either place.
 run_tests() {  # build folder
-  local stamp written
+  local stamp written home
   stamp="$(mktemp)"
+  home="$(game_folder)"
   ctest --test-dir "$1" --output-on-failure --no-tests=error -j"$jobs"
-  written="$(find "$1" "$1/data" -maxdepth 1 -type f -newer "$stamp" \( -name '*.kvx' -o -name 'sfd.dat' \) 2>/dev/null || true)"
+  written="$(find "$1" "$1/data" ${home:+"$home" "$home/data"} -maxdepth 1 -type f -newer "$stamp" \( -name '*.kvx' -o -name 'sfd.dat' \) 2>/dev/null || true)"
   rm -f "$stamp"
   if [ -n "$written" ]; then
     echo "tests wrote where the game keeps the player's files: $written" >&2

@@ -5,12 +5,13 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "platform/files.h"
+#include "platform/game_folder.h"
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
   plat::SetCommandLine(AnchorArguments(argc, argv, plat::WorkingDirectory()));
-  // The game keeps its settings, replays and custom volcanoes beside itself.
-  plat::ChangeToProgramDirectory();
+  // Settings, replays and custom volcanoes are opened relative to the game folder.
+  plat::ChangeToGameFolder();
   const char* headless = std::getenv("MAGMORRA_HEADLESS");
   plat::InitPlatform(headless && std::strcmp(headless, "1") == 0 ? plat::Backend::Headless
                                                                  : plat::Backend::Sdl);

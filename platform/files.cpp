@@ -520,15 +520,25 @@ bool ChangeDirectory(const std::string& path) {
   return !p.empty() && ::chdir(p.c_str()) == 0;
 }
 
-bool ChangeToProgramDirectory() {
+std::string ProgramFolder() {
   std::vector<char> buf(4096);
-  ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
-  if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return false;
-  std::string exe(buf.data(), static_cast<size_t>(n));
-  size_t slash = exe.rfind('/');
-  if (slash == std::string::npos) return false;
-  std::string dir = slash == 0 ? "/" : exe.substr(0, slash);
-  return ::chdir(dir.c_str()) == 0;
+  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+  if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return std::string();
+  const std::string exe(buf.data(), static_cast<size_t>(n));
+  const size_t slash = exe.rfind('/');
+  if (slash == std::string::npos) return std::string();
+  return slash == 0 ? "/" : exe.substr(0, slash);
+}
+
+std::string BesideProgram(const std::string& name) {
+  const std::string dir = ProgramFolder();
+  if (dir.empty()) return name;
+  return dir + (dir.back() == '/' ? "" : "/") + name;
+}
+
+bool ChangeToProgramDirectory() {
+  const std::string dir = ProgramFolder();
+  return !dir.empty() && ::chdir(dir.c_str()) == 0;
 }
 
 // ---- embedded files ----

@@ -102,6 +102,12 @@ int64_t FileSize(const std::string& path);           // -1 when missing, and for
 std::vector<std::string> ListDirectory(const std::string& path);
 std::string WorkingDirectory();  // with "/" separators
 bool ChangeDirectory(const std::string& path);
+// The folder holding the running program; empty when it cannot be found.
+std::string ProgramFolder();
+// The file `name` (relative) in the program's folder, which holds the game's own loose files
+// (the music of data/ and auddat/) whatever the working directory; `name` itself when that
+// folder cannot be found.
+std::string BesideProgram(const std::string& name);
 // Makes the folder holding the running program the working directory.
 bool ChangeToProgramDirectory();
 

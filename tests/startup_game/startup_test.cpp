@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "screens/ui_state.h"
 #include "world/current.h"
+#include "world/draw/shell_assets.h"
 #include "world/draw/sprites.h"
 #include "world/tables.h"
 #include "support/headless_program.h"
@@ -52,6 +53,15 @@ TEST_F(StartupTest, TablesAreFilled) {
   EXPECT_FALSE(tables::creditLines[0].empty());
   EXPECT_TRUE(badgeImages[95]);
   for (int n = 0; n <= 35; ++n) EXPECT_TRUE(soundEffects[n]->sound) << n;
+}
+
+// The working directory is the player's game folder (here a scratch folder); the loose music
+// tracks still come from beside the program.
+TEST_F(StartupTest, LooseMusicTracksLoadFromBesideTheProgram) {
+  EXPECT_TRUE(music::starkmountainTrack);
+  EXPECT_TRUE(music::remixloopTrack);
+  EXPECT_TRUE(music::celebrationTrack);
+  EXPECT_TRUE(music::minerdetailsTrack);  // embedded
 }
 
 TEST_F(StartupTest, FirstPassRunsOneTickThenKeepsSchedule) {

@@ -1,7 +1,7 @@
 // A folder of the test's own as the working directory. The program reads and writes its files
-// (settings, the last run's replay, the replay slots) relative to the working directory, and
-// under ctest that is the build folder, where ./run.sh keeps the player's own files: a test
-// must neither read those nor write over them.
+// (settings, the last run's replay, the replay slots) relative to the working directory: in
+// the game that is the player's game folder, and under ctest the build folder, where older
+// versions kept the player's own files. A test must neither read those nor write over them.
 #pragma once
 #include <unistd.h>
 

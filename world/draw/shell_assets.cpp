@@ -1,5 +1,9 @@
 #include "world/draw/shell_assets.h"
 
+#include <string>
+
+#include "platform/files.h"
+
 plat::FontPtr bigFont;
 plat::FontPtr normalFont;
 plat::ImagePtr logoHandle;
@@ -31,7 +35,11 @@ void LoadTracks() {
       {&certificatemasterTrack, "incbin::auddat/certificatemaster.ogg"},
       {&celebrationTrack, "auddat/loveis5k_short.wav"},
   };
-  for (const Track& t : tracks) *t.global = plat::LoadSoundAsset(t.url, 0);
+  // The loose tracks lie beside the program; the working directory is the player's game folder.
+  for (const Track& t : tracks) {
+    const std::string url = t.url;
+    *t.global = plat::LoadSoundAsset(url.rfind("incbin::", 0) == 0 ? url : plat::BesideProgram(url), 0);
+  }
 }
 
 }  // namespace music
