@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/sim_world.h"
-#include "tools/sim/bots.h"
+#include "plan_challenge/earth_fixture.h"
 #include "tools/sim/move_script.h"
-#include "world/advisor.h"
-#include "world/input.h"
 #include "world/objects.h"
-#include "world/orbiter.h"
-#include "world/tick.h"
 
 namespace {
 
@@ -75,14 +70,9 @@ TEST(MoveScript, ABadLineIsNamedWithItsNumber) {
   }
 }
 
-// Plain earth round a miner, ticked with the script's keys.
-struct ScriptFixture : simworld::SimWorld {
-  ScriptFixture() : SimWorld(1, gamekind::kNormal, 0) {
-    AllGround();
-    w->strength = 3000;
-    w->seismograph = std::make_unique<::seismograph>();
-    w->info = std::make_unique<::info>();
-    w->special = std::make_unique<::special>();
+// A script played in plain earth from an open cell.
+struct ScriptFixture : EarthFixture {
+  ScriptFixture() {
     Open(10, 50);
     PlaceMiner(10, 50);
   }
@@ -95,14 +85,8 @@ struct ScriptFixture : simworld::SimWorld {
     MoveScript script(steps);
     std::vector<uint32_t> given;
     for (int t = 0; t < ticks; ++t) {
-      const uint32_t keys = script.Keys(*w);
-      given.push_back(keys);
-      services.held.clear();
-      for (auto [bit, code] : {std::pair{botkey::kLeft, vk::kLeft}, {botkey::kRight, vk::kRight},
-                               {botkey::kUp, vk::kUp}, {botkey::kDown, vk::kDown}, {botkey::kDig, vk::kSpace}})
-        if ((keys & bit) != 0) services.held.insert(code);
-      TickWorld(*w);
-      TickTerrain(*w);
+      given.push_back(script.Keys(*w));
+      Tick(given.back());
     }
     done = script.Done();
     return given;

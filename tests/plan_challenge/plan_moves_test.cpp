@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "plan_challenge/earth_fixture.h"
 #include "support/sim_world.h"
 #include "tools/sim/bots.h"
 #include "tools/sim/plan_moves.h"
@@ -11,27 +12,8 @@
 
 namespace {
 
-// Plain earth round a miner with the charge, ready to tick with the bot's keys.
-struct MoveFixture : simworld::SimWorld {
-  MoveFixture() : SimWorld(1, gamekind::kNormal, 0) {
-    AllGround();
-    w->strength = 3000;
-    w->seismograph = std::make_unique<::seismograph>();
-    w->info = std::make_unique<::info>();
-    w->special = std::make_unique<::special>();
-    w->items[1] = 1;
-  }
-  // One tick with the bot keys held (the few a move here uses).
-  void Tick(uint32_t keys) {
-    services.held.clear();
-    const std::pair<uint32_t, int> map[] = {{botkey::kLeft, vk::kLeft}, {botkey::kRight, vk::kRight},
-                                            {botkey::kUp, vk::kUp},     {botkey::kDown, vk::kDown},
-                                            {botkey::kDig, vk::kSpace}, {botkey::kBomb, vk::kLeftControl}};
-    for (auto [bit, code] : map)
-      if ((keys & bit) != 0) services.held.insert(code);
-    TickWorld(*w);
-    TickTerrain(*w);
-  }
+// The moves played in plain earth.
+struct MoveFixture : EarthFixture {
   // Plays a move to its end (or `limit` ticks).
   void Play(const Move& m, int limit) {
     MoveRunner run(m, *w);
