@@ -33,6 +33,7 @@ for bot in $("$dir/magmorra-sim" bots | awk '{print $1}'); do
     plan) runs+=("--seed 12 --kind normal --bot plan" "--seed 12 --kind challenge --bot plan:challenge") ;;
     # A relay hands over to the mask-file bot, here with no masks: the miner stands from then on.
     masks) runs+=("--seed 12 --kind hard --bot dig>1500>masks:/dev/null") ;;
+    script) runs+=("--seed 12 --kind hard --bot dig>1500>script:tools/sim/scripts/sample.script") ;;
     *) runs+=("--seed 12 --kind hard --bot $bot") ;;
   esac
 done
