@@ -44,6 +44,9 @@ char ObjectChar(const obj& o) {
 
 char WorldMapCell(const volcano& w, int x, int y) {
   const dirt& c = w.Cell(x, y);
+  // Rock first: a nest or an ore held in rock cannot be dug out until a blast has broken the
+  // rock, and the way through is what the map is read for.
+  if (c.solid && c.rock) return '#';
   switch (c.item) {
     case 0: case 1: case 2: case 3: case 4: case 5: return static_cast<char>('0' + c.item);
     case cellitem::kNest: return 'n';
@@ -55,7 +58,6 @@ char WorldMapCell(const volcano& w, int x, int y) {
     default: break;
   }
   if (c.solid) {
-    if (c.rock) return '#';
     if (c.unstable) return CellHoldsLava(w, x, y) ? 'x' : 'u';
     return '%';
   }

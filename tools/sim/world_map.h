@@ -6,9 +6,9 @@
 
 class volcano;
 
-// Cells: 0-5 an ore, a an artifact in its cell, n/N a nest, g a gift box, b a bonus, T the
-// treasure, # rock, % earth (u cracked, x cracked with lava in it), ~ lava that kills, - lava
-// that does not (yet), : grains, . open.
+// Cells: # rock (whatever it holds), 0-5 an ore, a an artifact in its cell, n/N a nest, g a
+// gift box, b a bonus, T the treasure, % earth (u cracked, x cracked with lava in it), ~ lava
+// that kills, - lava that does not (yet), : grains, . open.
 char WorldMapCell(const volcano& w, int x, int y);
 
 // Rows y0..y1 (clipped to the grid), each line led by its row number. With `objects`, also
