@@ -10,9 +10,11 @@ namespace {
 
 constexpr long long kMaxRepeats = 1000;
 constexpr long long kMaxTicks = 1000000000LL;
-constexpr MoveKind kScriptMoves[] = {MoveKind::kWait, MoveKind::kWalk,     MoveKind::kDigSide,  MoveKind::kDigDown,
-                                     MoveKind::kDigUp, MoveKind::kJump,    MoveKind::kBomb,     MoveKind::kDetonate,
-                                     MoveKind::kTimeStop, MoveKind::kJet,  MoveKind::kClimb,    MoveKind::kCrushOre};
+constexpr MoveKind kScriptMoves[] = {
+    MoveKind::kWait,     MoveKind::kWalk,     MoveKind::kDigSide, MoveKind::kDigDown,
+    MoveKind::kDigUp,    MoveKind::kJump,     MoveKind::kBomb,    MoveKind::kDetonate,
+    MoveKind::kTimeStop, MoveKind::kJet,      MoveKind::kClimb,   MoveKind::kCrushOre,
+};
 
 // The move MoveName calls `name`; false for none.
 bool MoveNamed(const std::string& name, Move& out) {
