@@ -521,13 +521,17 @@ bool ChangeDirectory(const std::string& path) {
 }
 
 std::string ProgramFolder() {
-  std::vector<char> buf(4096);
-  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
-  if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return std::string();
-  const std::string exe(buf.data(), static_cast<size_t>(n));
-  const size_t slash = exe.rfind('/');
-  if (slash == std::string::npos) return std::string();
-  return slash == 0 ? "/" : exe.substr(0, slash);
+  // The running program does not move: read its path once.
+  static const std::string folder = [] {
+    std::vector<char> buf(4096);
+    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return std::string();
+    const std::string exe(buf.data(), static_cast<size_t>(n));
+    const size_t slash = exe.rfind('/');
+    if (slash == std::string::npos) return std::string();
+    return slash == 0 ? std::string("/") : exe.substr(0, slash);
+  }();
+  return folder;
 }
 
 std::string BesideProgram(const std::string& name) {

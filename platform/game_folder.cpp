@@ -1,5 +1,6 @@
 #include "platform/game_folder.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,24 +27,18 @@ bool IsRegularFile(const fs::path& p) {
   return fs::is_regular_file(fs::symlink_status(p, ec));
 }
 
-// Copies one file to a temporary name beside its target, then renames it into place, so the
-// target is either missing or whole. An existing target is left alone.
+// Copies one file through WriteFileAtomically, so the target is either missing or whole. An
+// existing target is left alone.
 void CopyOnce(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   if (!IsRegularFile(from) || fs::exists(fs::symlink_status(to, ec))) return;
-  fs::create_directories(to.parent_path(), ec);
-  fs::path part = to;
-  part += ".part";
-  if (!fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec)) {
-    std::fprintf(stderr, "magmorra: could not copy %s: %s\n", from.c_str(), ec.message().c_str());
-    fs::remove(part, ec);
+  const BankPtr bytes = LoadFileBuffer(from.string());
+  if (!bytes) {
+    std::fprintf(stderr, "magmorra: could not read %s to copy it\n", from.c_str());
     return;
   }
-  fs::rename(part, to, ec);
-  if (ec) {
-    std::fprintf(stderr, "magmorra: could not move %s into place: %s\n", to.c_str(), ec.message().c_str());
-    fs::remove(part, ec);
-  }
+  fs::create_directories(to.parent_path(), ec);
+  WriteFileAtomically(to.string(), std::vector<uint8_t>(bytes->Data(), bytes->Data() + bytes->Size()));
 }
 
 // The player's files an older version kept in `folder`, the settings file last.
@@ -52,8 +47,7 @@ std::vector<std::string> PlayerFilesIn(const fs::path& folder) {
   if (IsRegularFile(folder / "data" / "temprepl.kvx")) names.push_back("data/temprepl.kvx");
   if (IsRegularFile(folder / "customvolcano.lcn")) names.push_back("customvolcano.lcn");
   for (const std::string& name : ListDirectory(folder.string())) {
-    const bool slot = name.rfind("replayslot", 0) == 0 && name.size() > 4 &&
-                      name.compare(name.size() - 4, 4, ".kvx") == 0;
+    const bool slot = name.rfind("replayslot", 0) == 0 && name.compare(name.size() - 4, 4, ".kvx") == 0;
     if (slot && IsRegularFile(folder / name)) names.push_back(name);
   }
   for (const std::string& name : ListDirectory((folder / "volcanoes").string())) {

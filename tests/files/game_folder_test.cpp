@@ -2,7 +2,6 @@
 // from the program's folder, where older versions kept them.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/game_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -39,15 +39,11 @@ TEST(GameFolder, ChosenFromTheEnvironment) {
 class GameFolderCopy : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/mz-gamefolder-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
     old_ = root_ / "build";
     new_ = root_ / "home" / ".local" / "share" / "magmorra";
     fs::create_directories(old_ / "data");
     fs::create_directories(old_ / "volcanoes");
   }
-  void TearDown() override { fs::remove_all(root_); }
   static void Write(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
@@ -56,7 +52,9 @@ class GameFolderCopy : public ::testing::Test {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  fs::path root_, old_, new_;
+  testsupport::ScratchFolder scratch_{"mz-gamefolder"};
+  const fs::path root_ = scratch_.Path();
+  fs::path old_, new_;
 };
 
 TEST_F(GameFolderCopy, TheFirstStartCopiesThePlayersFilesAndLeavesTheOldOnes) {
