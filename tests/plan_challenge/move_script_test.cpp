@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +48,23 @@ TEST(MoveScript, StepsAreReadByTheMovesOwnNames) {
   EXPECT_EQ(steps[6].count, 9000);
   EXPECT_EQ(steps[7].kind, ScriptStep::Kind::kUntilCreature);
   EXPECT_EQ(steps[7].line, 10);
+}
+
+// The scripts kept with the tool read cleanly: a typo in one that no run plays in CI (the
+// long fetches are played by hand) shows here, not at the end of a long relay.
+TEST(MoveScript, EveryScriptKeptWithTheToolReads) {
+  const std::filesystem::path folder = std::filesystem::path(MZ_SOURCE_DIR) / "tools/sim/scripts";
+  int read = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".script") continue;
+    std::ifstream in(entry.path());
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_TRUE(ParseMoveScript(in, entry.path().filename().string(), steps, error)) << error;
+    EXPECT_FALSE(steps.empty()) << entry.path();
+    ++read;
+  }
+  EXPECT_GE(read, 2);
 }
 
 TEST(MoveScript, ABadLineIsNamedWithItsNumber) {

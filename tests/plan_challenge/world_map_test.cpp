@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "plan_challenge/earth_fixture.h"
 #include "tools/sim/world_map.h"
 #include "world/dirt.h"
@@ -22,6 +24,35 @@ TEST(WorldMap, RockHidesWhatItHoldsAndEarthShowsIt) {
   EXPECT_EQ(WorldMapCell(*f.w, 8, 50), '#');
   EXPECT_EQ(WorldMapCell(*f.w, 9, 50), '#');
   EXPECT_EQ(WorldMapCell(*f.w, 10, 50), '%');
+}
+
+// Lava that has seeped into the edge of earth is marked, since digging that earth lets it out;
+// the amount map tells how much each cell holds, and where it begins to kill.
+TEST(WorldMap, EarthHoldingLavaIsMarkedAndLavaAmountsRead) {
+  EarthFixture f;
+  auto pour = [&](int x, int y, int perSubCell, int subRows) {
+    for (int j = 4 - subRows; j < 4; ++j)
+      for (int i = 0; i < 4; ++i) f.w->lava(4 * x + i, 4 * y + j) = static_cast<uint8_t>(perSubCell);
+  };
+  pour(5, 60, 10, 1);                  // earth with 40 in its bottom sub-row
+  pour(6, 60, 10, 1);
+  f.Cell(6, 60).unstable = 1;          // ... and cracked
+  f.Cell(7, 60).solid = 0;
+  pour(7, 60, 255, 4);                 // an open cell full of lava: 4080
+  f.Cell(8, 60).solid = 0;
+  pour(8, 60, 4, 4);                   // a thin film: 64, which does not kill
+  f.Cell(9, 60).rock = 1;
+  EXPECT_EQ(WorldMapCell(*f.w, 5, 60), 'X');
+  EXPECT_EQ(WorldMapCell(*f.w, 6, 60), 'x');
+  EXPECT_EQ(WorldMapCell(*f.w, 7, 60), '~');
+  EXPECT_EQ(WorldMapCell(*f.w, 8, 60), '-');
+  EXPECT_EQ(WorldMapCell(*f.w, 4, 60), '%');
+  const std::pair<int, char> amounts[] = {{4, '%'}, {5, '0'}, {7, 'Z'}, {8, '1'}, {9, '#'}};
+  for (auto [x, expected] : amounts) EXPECT_EQ(LavaAmountCell(*f.w, x, 60), expected) << "column " << x;
+  f.Cell(10, 60).solid = 0;
+  EXPECT_EQ(LavaAmountCell(*f.w, 10, 60), '.');
+  pour(10, 60, 12, 4);  // 192: the amount where a cell begins to kill
+  EXPECT_EQ(LavaAmountCell(*f.w, 10, 60), '3');
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // as the live run that recorded it; with --summary also the summary line of that run. With
 // --out FRAME.png it draws the last tick played; with --frames K as well, every K-th tick
 // into FRAME_TTTTTT.png, to watch a replay as pictures. --map Y0:Y1 prints those rows of the
-// world as text after the last tick played (tools/sim/world_map.h); --save-masks FILE writes
+// world as text after the last tick played (tools/sim/world_map.h), and with --lava how much
+// lava each of those cells holds; --save-masks FILE writes
 // the masks of the ticks played as the "COUNT MASK" lines that `run --masks` reads, so a run
 // can be taken up at any tick and played on by hand.
 #include <cstdio>
@@ -99,6 +100,10 @@ int RunReplay(const SimArgs& args) {
     std::printf("map tick %lld miner %d %d strength %d erupting %d\n", played, w.player->cellX,
                 w.player->cellY, w.strength, w.erupting);
     PrintWorldMap(w, mapFrom, mapTo, true);
+    if (SimHasFlag(args, "--lava")) {
+      std::printf("lava tick %lld\n", played);
+      PrintLavaMap(w, mapFrom, mapTo);
+    }
   }
   if (SimHasFlag(args, "--summary")) PrintSummaryLine(tally.Result(w, sounds));
   std::printf("end tick %lld cause %d score %d digest %s\n", endTick != 0 ? endTick : ticks, cause,
@@ -106,6 +111,6 @@ int RunReplay(const SimArgs& args) {
   return 0;
 }
 
-SimCommandRegistrar reg("replay", "FILE [--ticks T] [--summary] [--out FRAME.png [--frames K]] [--trace FROM:TO[:STEP]] [--map Y0:Y1] [--save-masks FILE]  play a replay file headless to its end", RunReplay);
+SimCommandRegistrar reg("replay", "FILE [--ticks T] [--summary] [--out FRAME.png [--frames K]] [--trace FROM:TO[:STEP]] [--map Y0:Y1 [--lava]] [--save-masks FILE]  play a replay file headless to its end", RunReplay);
 
 }  // namespace

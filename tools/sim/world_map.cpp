@@ -58,11 +58,34 @@ char WorldMapCell(const volcano& w, int x, int y) {
     default: break;
   }
   if (c.solid) {
-    if (c.unstable) return CellHoldsLava(w, x, y) ? 'x' : 'u';
+    if (CellHoldsLava(w, x, y)) return c.unstable ? 'x' : 'X';
+    if (c.unstable) return 'u';
     return '%';
   }
   if (CellHoldsLava(w, x, y)) return IsLavaDeadly(w, x, y) ? '~' : '-';
   return CellHoldsGrains(w, x, y) ? ':' : '.';
+}
+
+char LavaAmountCell(const volcano& w, int x, int y) {
+  int sum = 0;
+  for (int j = 0; j < geo::kSubPerCell; ++j)
+    for (int i = 0; i < geo::kSubPerCell; ++i)
+      sum += w.lava(geo::kSubPerCell * x + i, geo::kSubPerCell * y + j);
+  const dirt& c = w.Cell(x, y);
+  if (sum == 0) return c.solid ? (c.rock ? '#' : '%') : '.';
+  static constexpr char kSteps[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const int step = sum / 64;
+  return kSteps[step < 35 ? step : 35];
+}
+
+void PrintLavaMap(const volcano& w, int y0, int y1) {
+  if (y0 < 0) y0 = 0;
+  if (y1 > geo::kCellsY - 1) y1 = geo::kCellsY - 1;
+  for (int y = y0; y <= y1; ++y) {
+    std::string line(geo::kCellsX, ' ');
+    for (int x = 0; x < geo::kCellsX; ++x) line[static_cast<size_t>(x)] = LavaAmountCell(w, x, y);
+    std::printf("%4d %s\n", y, line.c_str());
+  }
 }
 
 void PrintWorldMap(const volcano& w, int y0, int y1, bool objects) {
