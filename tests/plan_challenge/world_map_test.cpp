@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <tuple>
 
 #include "plan_challenge/earth_fixture.h"
 #include "tools/sim/world_map.h"
@@ -42,13 +42,13 @@ TEST(WorldMap, EarthHoldingLavaIsMarkedAndLavaAmountsRead) {
   f.Cell(8, 60).solid = 0;
   pour(8, 60, 4, 4);                   // a thin film: 64, which does not kill
   f.Cell(9, 60).rock = 1;
-  EXPECT_EQ(WorldMapCell(*f.w, 5, 60), 'X');
-  EXPECT_EQ(WorldMapCell(*f.w, 6, 60), 'x');
-  EXPECT_EQ(WorldMapCell(*f.w, 7, 60), '~');
-  EXPECT_EQ(WorldMapCell(*f.w, 8, 60), '-');
-  EXPECT_EQ(WorldMapCell(*f.w, 4, 60), '%');
-  const std::pair<int, char> amounts[] = {{4, '%'}, {5, '0'}, {7, 'Z'}, {8, '1'}, {9, '#'}};
-  for (auto [x, expected] : amounts) EXPECT_EQ(LavaAmountCell(*f.w, x, 60), expected) << "column " << x;
+  // column, the map's cell, the amount map's cell
+  const std::tuple<int, char, char> cells[] = {
+      {4, '%', '%'}, {5, 'X', '0'}, {6, 'x', '0'}, {7, '~', 'Z'}, {8, '-', '1'}, {9, '#', '#'}};
+  for (auto [x, cell, amount] : cells) {
+    EXPECT_EQ(WorldMapCell(*f.w, x, 60), cell) << "column " << x;
+    EXPECT_EQ(LavaAmountCell(*f.w, x, 60), amount) << "column " << x;
+  }
   f.Cell(10, 60).solid = 0;
   EXPECT_EQ(LavaAmountCell(*f.w, 10, 60), '.');
   pour(10, 60, 12, 4);  // 192: the amount where a cell begins to kill
