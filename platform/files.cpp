@@ -536,7 +536,7 @@ std::string ProgramFolder() {
 
 std::string BesideProgram(const std::string& name) {
   const std::string dir = ProgramFolder();
-  if (dir.empty()) return name;
+  if (dir.empty() || StartsWith(name, kEmbeddedPrefix)) return name;
   return dir + (dir.back() == '/' ? "" : "/") + name;
 }
 

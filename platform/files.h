@@ -105,8 +105,8 @@ bool ChangeDirectory(const std::string& path);
 // The folder holding the running program; empty when it cannot be found.
 std::string ProgramFolder();
 // The file `name` (relative) in the program's folder, which holds the game's own loose files
-// (the music of data/ and auddat/) whatever the working directory; `name` itself when that
-// folder cannot be found.
+// (the music of data/ and auddat/) whatever the working directory; `name` itself for an
+// "incbin::" name, and when that folder cannot be found.
 std::string BesideProgram(const std::string& name);
 // Makes the folder holding the running program the working directory.
 bool ChangeToProgramDirectory();

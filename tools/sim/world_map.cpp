@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/plan_route.h"
 #include "world/items.h"
 #include "world/lava_flow.h"
 #include "world/objects.h"
@@ -67,10 +68,7 @@ char WorldMapCell(const volcano& w, int x, int y) {
 }
 
 char LavaAmountCell(const volcano& w, int x, int y) {
-  int sum = 0;
-  for (int j = 0; j < geo::kSubPerCell; ++j)
-    for (int i = 0; i < geo::kSubPerCell; ++i)
-      sum += w.lava(geo::kSubPerCell * x + i, geo::kSubPerCell * y + j);
+  const int sum = route::LavaAround(w, x, y);
   const dirt& c = w.Cell(x, y);
   if (sum == 0) return c.solid ? (c.rock ? '#' : '%') : '.';
   static constexpr char kSteps[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -78,34 +76,40 @@ char LavaAmountCell(const volcano& w, int x, int y) {
   return kSteps[step < 35 ? step : 35];
 }
 
-void PrintLavaMap(const volcano& w, int y0, int y1) {
-  if (y0 < 0) y0 = 0;
-  if (y1 > geo::kCellsY - 1) y1 = geo::kCellsY - 1;
-  for (int y = y0; y <= y1; ++y) {
-    std::string line(geo::kCellsX, ' ');
-    for (int x = 0; x < geo::kCellsX; ++x) line[static_cast<size_t>(x)] = LavaAmountCell(w, x, y);
-    std::printf("%4d %s\n", y, line.c_str());
-  }
-}
+namespace {
 
-void PrintWorldMap(const volcano& w, int y0, int y1, bool objects) {
-  if (y0 < 0) y0 = 0;
-  if (y1 > geo::kCellsY - 1) y1 = geo::kCellsY - 1;
-  if (y1 < y0) return;
+// Rows y0..y1 (clipped to the grid) of one character per cell.
+struct MapRows {
+  int y0 = 0, y1 = -1;
   std::vector<std::string> rows;
-  for (int y = y0; y <= y1; ++y) {
-    std::string line(geo::kCellsX, ' ');
-    for (int x = 0; x < geo::kCellsX; ++x) line[static_cast<size_t>(x)] = WorldMapCell(w, x, y);
-    rows.push_back(line);
+
+  MapRows(const volcano& w, int from, int to, char (*cell)(const volcano&, int, int))
+      : y0(from < 0 ? 0 : from), y1(to > geo::kCellsY - 1 ? geo::kCellsY - 1 : to) {
+    for (int y = y0; y <= y1; ++y) {
+      std::string line(geo::kCellsX, ' ');
+      for (int x = 0; x < geo::kCellsX; ++x) line[static_cast<size_t>(x)] = cell(w, x, y);
+      rows.push_back(line);
+    }
   }
-  auto put = [&](int x, int y, char ch) {
+  void Put(int x, int y, char ch) {
     if (ch != 0 && x >= 0 && x < geo::kCellsX && y >= y0 && y <= y1)
       rows[static_cast<size_t>(y - y0)][static_cast<size_t>(x)] = ch;
-  };
+  }
+  void Print() const {
+    for (int y = y0; y <= y1; ++y) std::printf("%4d %s\n", y, rows[static_cast<size_t>(y - y0)].c_str());
+  }
+};
+
+}  // namespace
+
+void PrintLavaMap(const volcano& w, int y0, int y1) { MapRows(w, y0, y1, LavaAmountCell).Print(); }
+
+void PrintWorldMap(const volcano& w, int y0, int y1, bool objects) {
+  MapRows map(w, y0, y1, WorldMapCell);
   if (objects) {
     for (int slot = 0; slot < ObjectScanEnd(w); ++slot)
-      if (const obj* o = w.Object(slot)) put(o->cellX, o->cellY, ObjectChar(*o));
-    if (w.player) put(w.player->cellX, w.player->cellY, '@');
+      if (const obj* o = w.Object(slot)) map.Put(o->cellX, o->cellY, ObjectChar(*o));
+    if (w.player) map.Put(w.player->cellX, w.player->cellY, '@');
   }
-  for (int y = y0; y <= y1; ++y) std::printf("%4d %s\n", y, rows[static_cast<size_t>(y - y0)].c_str());
+  map.Print();
 }

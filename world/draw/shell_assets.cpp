@@ -1,7 +1,5 @@
 #include "world/draw/shell_assets.h"
 
-#include <string>
-
 #include "platform/files.h"
 
 plat::FontPtr bigFont;
@@ -36,10 +34,7 @@ void LoadTracks() {
       {&celebrationTrack, "auddat/loveis5k_short.wav"},
   };
   // The loose tracks lie beside the program; the working directory is the player's game folder.
-  for (const Track& t : tracks) {
-    const std::string url = t.url;
-    *t.global = plat::LoadSoundAsset(url.rfind("incbin::", 0) == 0 ? url : plat::BesideProgram(url), 0);
-  }
+  for (const Track& t : tracks) *t.global = plat::LoadSoundAsset(plat::BesideProgram(t.url), 0);
 }
 
 }  // namespace music
