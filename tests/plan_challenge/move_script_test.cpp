@@ -50,6 +50,24 @@ TEST(MoveScript, StepsAreReadByTheMovesOwnNames) {
   EXPECT_EQ(steps[7].line, 10);
 }
 
+
+// What a tool prints for the steps it works out reads back as the same steps.
+TEST(MoveScript, PrintedStepsReadBackAsThemselves) {
+  const std::string text = "dig-down 3\nwalk-left\ndig-up-right 2\nbomb\nidle 40\nkeys 6 10\nuntil-tick 9000\nuntil-creature 14\n";
+  std::vector<ScriptStep> steps, again;
+  std::string error, printed;
+  ASSERT_TRUE(Parse(text, steps, error)) << error;
+  for (const ScriptStep& step : steps) printed += ScriptLine(step) + "\n";
+  EXPECT_EQ(printed, text);
+  ASSERT_TRUE(Parse(printed, again, error)) << error;
+  ASSERT_EQ(again.size(), steps.size());
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(again[i].kind, steps[i].kind);
+    EXPECT_EQ(again[i].move, steps[i].move);
+    EXPECT_EQ(again[i].count, steps[i].count);
+    EXPECT_EQ(again[i].mask, steps[i].mask);
+  }
+}
 // The scripts kept with the tool read cleanly: a typo in one that no run plays in CI (the
 // long fetches are played by hand) shows here, not at the end of a long relay.
 TEST(MoveScript, EveryScriptKeptWithTheToolReads) {

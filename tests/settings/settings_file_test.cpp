@@ -21,8 +21,10 @@ namespace {
 CryptArray Sources() {
   std::vector<std::string> texts;
   for (int i = 0; i < kAchievementCount; ++i) {
-    texts.push_back("T" + std::to_string(i));
-    texts.push_back("D" + std::to_string(i));
+    // Appended rather than "T" + std::to_string(i), which sets off a false -Wrestrict in GCC 12.
+    const std::string n = std::to_string(i);
+    texts.push_back(std::string("T").append(n));
+    texts.push_back(std::string("D").append(n));
     texts.push_back("2");
     texts.push_back("");
   }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "world/services.h"
+
 class volcano;
 
 // What a bot holds down for one tick. Bits 0..10 follow the tick input mask (bit 6 is left
@@ -28,6 +30,19 @@ constexpr uint32_t Direct(int n) { return 1u << (kDirectShift + n); }  // n = 0.
 // Whether a bot holding `keys` holds the key the world asks about (vk:: codes, and the letters
 // of the direct-dig keys of key layout `layout`). Enter is a press, not a hold: kDetonate.
 bool BotKeyHeld(uint32_t keys, int layout, int vk);
+
+// The keyboard of a world a bot plays ahead on a copy: the keys of the tick being tried, and
+// one press of Enter with the detonate bit.
+class BotKeyboard : public WorldServices {
+ public:
+  uint32_t keys = 0;
+  int enterPresses = 0;
+  int layout = 0;
+  // The keys for the coming tick.
+  void Hold(uint32_t held);
+  bool KeyHeld(int code) override { return BotKeyHeld(keys, layout, code); }
+  int KeyPresses(int code) override;
+};
 
 class SimBot {
  public:

@@ -95,6 +95,23 @@ bool ParseMoveScript(std::istream& in, const std::string& name, std::vector<Scri
   return true;
 }
 
+std::string ScriptLine(const ScriptStep& step) {
+  const std::string count = std::to_string(step.count);
+  switch (step.kind) {
+    case ScriptStep::Kind::kMove:
+      return step.count == 1 ? MoveName(step.move) : MoveName(step.move) + " " + count;
+    case ScriptStep::Kind::kIdle:
+      return "idle " + count;
+    case ScriptStep::Kind::kKeys:
+      return "keys " + std::to_string(step.mask) + " " + count;
+    case ScriptStep::Kind::kUntilTick:
+      return "until-tick " + count;
+    case ScriptStep::Kind::kUntilCreature:
+      return "until-creature " + count;
+  }
+  return "";
+}
+
 uint32_t MoveScript::Keys(const volcano& w) {
   // A step may be over before it presses anything (a creature already in place, a tick
   // already reached): go on to the next within the same tick.

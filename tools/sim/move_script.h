@@ -34,6 +34,9 @@ struct ScriptStep {
 bool ParseMoveScript(std::istream& in, const std::string& name, std::vector<ScriptStep>& steps,
                      std::string& error);
 
+// The line of a script that reads back as `step` (for steps a tool works out and prints).
+std::string ScriptLine(const ScriptStep& step);
+
 class MoveScript {
  public:
   explicit MoveScript(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}

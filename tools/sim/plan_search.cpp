@@ -27,21 +27,6 @@ constexpr int64_t kEscapedValue = planvalue::kEscaped;
 constexpr int64_t kDeadValue = planvalue::kDead;
 constexpr int64_t kMilli = planvalue::kMilli;
 
-// The keyboard of a world played ahead: the keys of the move being tried, nothing else.
-class PlanServices : public WorldServices {
- public:
-  uint32_t keys = 0;
-  int enterPresses = 0;
-  int layout = 0;
-  bool KeyHeld(int code) override { return BotKeyHeld(keys, layout, code); }
-  int KeyPresses(int code) override {
-    if (code != vk::kEnter) return 0;
-    const int n = enterPresses;
-    enterPresses = 0;
-    return n;
-  }
-};
-
 int OwnedItems(const volcano& w) {
   int n = 0;
   for (int i = 0; i <= 20; ++i) n += w.items[static_cast<size_t>(i)] != 0;
@@ -194,13 +179,12 @@ int64_t SequenceValue(int64_t end, int64_t first) { return end + first / 4; }
 }  // namespace
 
 struct Planner::Impl {
-  PlanServices keys;
+  BotKeyboard keys;
   std::unique_ptr<volcano> scratch;
   RouteMap routes;
 
   void Tick(uint32_t k) {
-    keys.keys = k;
-    keys.enterPresses = (k & botkey::kDetonate) != 0 ? 1 : 0;
+    keys.Hold(k);
     TickWorld(*scratch);
     TickTerrain(*scratch);
   }
