@@ -34,6 +34,9 @@ for bot in $("$dir/magmorra-sim" bots | awk '{print $1}'); do
     # A relay hands over to the mask-file bot, here with no masks: the miner stands from then on.
     masks) runs+=("--seed 12 --kind hard --bot dig>1500>masks:/dev/null") ;;
     script) runs+=("--seed 12 --kind hard --bot dig>1500>script:tools/sim/scripts/sample.script") ;;
+    # The search plays ahead on copies of the world: the live run and its playback must agree
+    # all the same.
+    reach) runs+=("--seed 12 --kind hard --bot dig>1500>reach:1,30,1,30,depth=3,beam=4,look=30") ;;
     *) runs+=("--seed 12 --kind hard --bot $bot") ;;
   esac
 done

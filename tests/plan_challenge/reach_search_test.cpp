@@ -80,6 +80,21 @@ TEST(ReachSearch, FindsTheStepsIntoTheBoxWithoutTouchingTheLiveRun) {
   EXPECT_EQ(f.p().endCause, 0);
 }
 
+// With an item to collect, collecting it ends the search as well as reaching the box.
+TEST(ReachSearch, CollectingTheItemAlsoEndsTheSearch) {
+  EarthFixture f;
+  f.Open(10, 50, 13, 50);
+  f.PlaceMiner(10, 50);
+  f.w->PlaceArtifact(13, 50, 9);
+  ReachSettings s = Box(13, 13, 45, 45);  // out of reach within the depth
+  s.beam = 6, s.depth = 3, s.look = 30, s.item = 9;
+  std::vector<ScriptStep> steps;
+  ASSERT_TRUE(SearchReach(*f.w, s, steps));
+  MoveScript script(steps);
+  for (int t = 0; t < 1000 && !script.Done(); ++t) f.Tick(script.Keys(*f.w));
+  EXPECT_NE(f.w->items[9], 0);
+}
+
 // Rock all round the box, and nothing among the steps breaks rock: no way, and the best
 // sequence met is given instead, with the live run again untouched.
 TEST(ReachSearch, ABoxWalledInRockIsNotReached) {
@@ -101,13 +116,14 @@ TEST(ReachSearch, ABoxWalledInRockIsNotReached) {
 TEST(ReachSearch, SettingsAreReadAndBadOnesNamed) {
   ReachSettings s;
   std::string error;
-  ASSERT_TRUE(ParseReach("21,29,94,107,beam=8,depth=30,avoid=13:19:95:114", s, error)) << error;
-  EXPECT_EQ(std::vector<int>({s.x0, s.x1, s.y0, s.y1, s.beam, s.depth, s.look}),
-            std::vector<int>({21, 29, 94, 107, 8, 30, 150}));
+  ASSERT_TRUE(ParseReach("21,29,94,107,beam=8,depth=30,item=17,avoid=13:19:95:114", s, error)) << error;
+  EXPECT_EQ(std::vector<int>({s.x0, s.x1, s.y0, s.y1, s.beam, s.depth, s.look, s.item}),
+            std::vector<int>({21, 29, 94, 107, 8, 30, 150, 17}));
   EXPECT_TRUE(s.Avoids(13, 95) && s.Avoids(19, 114));
   EXPECT_FALSE(s.Avoids(20, 100) || s.Avoids(15, 94));
   for (const char* bad : {"1,2,3", "1,2,3,4,5", "5,2,3,4", "1,2,3,x", "1,2,3,4,wide=3", "1,2,3,4,beam=0",
-                          "1,2,3,4,avoid=1:2:3", "1,2,3,4,avoid=4:2:3:5", "1,2,3,4,avoid=1:2:3:4x"}) {
+                          "1,2,3,4,avoid=1:2:3", "1,2,3,4,avoid=4:2:3:5", "1,2,3,4,avoid=1:2:3:4x",
+                          "1,2,3,4,item=32"}) {
     ReachSettings t;
     EXPECT_FALSE(ParseReach(bad, t, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;

@@ -1,7 +1,7 @@
-// "reach:X0,X1,Y0,Y1[,beam=N,depth=N,look=N,avoid=X0:X1:Y0:Y1]": searches the script steps
-// that take the miner alive into a box of cells (tools/sim/reach_search.h), prints them as
-// script lines ("reach STEP", ready to go into a script), then plays them and holds no keys.
-// Meant behind a relay, from the place a hand-made script has brought the miner to:
+// "reach:X0,X1,Y0,Y1[,beam=N,depth=N,look=N,item=N,avoid=X0:X1:Y0:Y1]": searches the script
+// steps that take the miner alive into a box of cells, or to item N (tools/sim/reach_search.h),
+// prints them as script lines ("reach STEP", ready to go into a script), then plays them and
+// holds no keys. Meant behind a relay, from where a hand-made script has brought the miner:
 //   --bot 'masks:FILE>16000>script:FETCH>5150>reach:21,29,94,107,avoid=13:19:95:114'
 #include <cstdio>
 #include <memory>
@@ -37,7 +37,7 @@ class ReachBot : public SimBot {
   std::unique_ptr<MoveScript> script_;
 };
 
-SimBotRegistrar reachBot("reach", "searches the moves into a box of cells and plays them (reach:X0,X1,Y0,Y1[,beam=N,depth=N,look=N,avoid=X0:X1:Y0:Y1])",
+SimBotRegistrar reachBot("reach", "searches the moves into a box of cells and plays them (reach:X0,X1,Y0,Y1[,beam=N,depth=N,look=N,item=N,avoid=X0:X1:Y0:Y1])",
                          [](const std::string& arg, uint32_t) -> std::unique_ptr<SimBot> {
                            ReachSettings s;
                            std::string error;

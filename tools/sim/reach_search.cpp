@@ -25,7 +25,8 @@ constexpr int kFar = 1 << 20;      // the estimate where there is no way
 constexpr int kMoveTickLimit = 600;  // a step still under way after this long is dropped
 constexpr int kRows = 48;          // rows above and below the miner the estimate looks at
 
-// The candidate steps, each a few script steps: the moves that go somewhere, single dig hits
+// The candidate steps, each a few script steps: the moves that go somewhere, a bomb (dropped
+// and run from), single dig hits
 // (a crack that caves in a moment later, to drain a pocket or close a way behind), and waits
 // (for lava let out to settle).
 std::vector<std::vector<ScriptStep>> Candidates() {
@@ -49,6 +50,7 @@ std::vector<std::vector<ScriptStep>> Candidates() {
   out.push_back(move(MoveKind::kDigUp, 0));
   out.push_back(move(MoveKind::kDigDown, 0));
   out.push_back(move(MoveKind::kJump, 0));
+  out.push_back(move(MoveKind::kBomb, 0));
   const uint32_t dig = botkey::kDig;
   for (uint32_t dir : {botkey::kLeft, botkey::kRight, botkey::kUp, botkey::kUp | botkey::kLeft,
                        botkey::kUp | botkey::kRight, botkey::kDown}) {
@@ -90,11 +92,11 @@ class Search {
           Node child{std::make_shared<const WorldSnapshot>(*scratch_), node.steps, 0};
           child.steps.push_back(c);
           const player& p = *scratch_->player;
-          const bool inBox = s_.Holds(p.cellX, p.cellY);
-          const int estimate = ReachEstimate(*scratch_, s_, p.cellX, p.cellY);
-          child.score = 100LL * estimate + 2LL * (strength0 - scratch_->strength) + (scratch_->ticks - tick0) / 20;
-          if (!LivesThrough(inBox ? 4 * s_.look : s_.look)) continue;
-          if (inBox) {
+          const bool arrived = s_.Holds(p.cellX, p.cellY) ||
+                               (s_.item >= 0 && scratch_->items[static_cast<size_t>(s_.item)] != 0);
+          child.score = Score(*scratch_, strength0, tick0);
+          if (!LivesThrough(arrived ? 4 * s_.look : s_.look)) continue;
+          if (arrived) {
             Write(child, out);
             return true;
           }
@@ -124,6 +126,13 @@ class Search {
       if (scratch_->player->endCause != 0 || scratch_->ticks - start > kMoveTickLimit) return false;
     }
     return scratch_->ticks > start;
+  }
+
+  // Lower is better: the way still to go first, then the strength spent (below 0 the
+  // iceruption may start at any tick), then the time taken.
+  long long Score(const volcano& w, int strength0, long long tick0) const {
+    const long long way = ReachEstimate(w, s_, w.player->cellX, w.player->cellY);
+    return 100 * way + 2LL * (strength0 - w.strength) + (w.ticks - tick0) / 20;
   }
 
   bool LivesThrough(int ticks) {
@@ -185,7 +194,8 @@ bool ParseReach(const std::string& arg, ReachSettings& out, std::string& error) 
   std::stringstream words(arg);
   std::string word;
   std::vector<int> corners;
-  std::map<std::string, int*> options = {{"beam", &out.beam}, {"depth", &out.depth}, {"look", &out.look}};
+  std::map<std::string, int*> options = {
+      {"beam", &out.beam}, {"depth", &out.depth}, {"look", &out.look}, {"item", &out.item}};
   while (std::getline(words, word, ',')) {
     const size_t eq = word.find('=');
     const std::string key = eq == std::string::npos ? "" : word.substr(0, eq);
@@ -213,8 +223,8 @@ bool ParseReach(const std::string& arg, ReachSettings& out, std::string& error) 
     }
   }
   if (corners.size() != 4 || corners[0] > corners[1] || corners[2] > corners[3] || out.beam < 1 ||
-      out.depth < 1) {
-    error = "reach is X0,X1,Y0,Y1 (a box of cells) and beam, depth of 1 or more";
+      out.depth < 1 || out.item > 31) {
+    error = "reach is X0,X1,Y0,Y1 (a box of cells), beam and depth of 1 or more, an item 0 to 31";
     return false;
   }
   out.x0 = corners[0], out.x1 = corners[1], out.y0 = corners[2], out.y1 = corners[3];

@@ -22,15 +22,18 @@ struct ReachSettings {
   // Cells the estimate keeps out of, corners included (none by default): where lava out of
   // sight now will flood once it comes into view, say.
   int avoidX0 = 0, avoidX1 = -1, avoidY0 = 0, avoidY1 = -1;
+  // An item whose collection also ends the search (-1 for none): the box then marks where it
+  // lies, which the estimate leads to.
+  int item = -1;
   bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
   bool Avoids(int x, int y) const { return x >= avoidX0 && x <= avoidX1 && y >= avoidY0 && y <= avoidY1; }
 };
 
-// "X0,X1,Y0,Y1[,beam=N,depth=N,look=N,avoid=X0:X1:Y0:Y1]" into settings; false (with a message) when malformed.
+// "X0,X1,Y0,Y1[,beam=N,depth=N,look=N,item=N,avoid=X0:X1:Y0:Y1]" into settings; false (with a message) when malformed.
 bool ParseReach(const std::string& arg, ReachSettings& out, std::string& error);
 
 // The steps found from `live` (left as it is, and the globals its tick reads as they were);
-// false when no sequence within the depth reaches the box, and then `steps` holds the best
+// false when no sequence within the depth reaches the box (or collects the item), and then `steps` holds the best
 // sequence met (nearest the box by the estimate).
 bool SearchReach(const volcano& live, const ReachSettings& s, std::vector<ScriptStep>& steps);
 
