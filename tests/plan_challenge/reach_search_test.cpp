@@ -37,7 +37,9 @@ TEST(ReachSearch, TheEstimateCostsEachCellOfTheWayAndKeepsClearOfLava) {
       {"dug", [](EarthFixture& f) { f.OpenColumn(10, 40, 44); }, 5 * 1},
       {"rock on the way", [](EarthFixture& f) { f.Cell(10, 42).rock = 1; }, 4 * 3 + 12},
       {"lava beside", [](EarthFixture& f) { Pour(f, 11, 43); }, 5 * 3 + 30},
-      {"the box full of lava", [](EarthFixture& f) { Pour(f, 10, 40); }, 1 << 20},
+      {"lava across the way", [](EarthFixture& f) { for (int x = 1; x <= 30; ++x) Pour(f, x, 42); }, 1 << 20},
+      // The box itself stays open: an item to collect may lie in a lake.
+      {"the box full of lava", [](EarthFixture& f) { Pour(f, 10, 40); }, 3 + 3 + 3 + (3 + 30) + 1},
   };
   for (const Case& c : cases) {
     EarthFixture f;

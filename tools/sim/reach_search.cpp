@@ -245,7 +245,9 @@ int ReachEstimate(const volcano& w, const ReachSettings& s, int px, int py) {
   auto wet = [&w](int x, int y) { return route::LavaAround(w, x, y) >= kWet; };
   // What entering cell (x, y) costs; -1 for closed.
   auto cost = [&](int x, int y) {
-    if (x < 1 || x > geo::kCellsX - 2 || y < top || y > bottom || wet(x, y) || s.Avoids(x, y)) return -1;
+    if (x < 1 || x > geo::kCellsX - 2 || y < top || y > bottom || s.Avoids(x, y)) return -1;
+    // The box stays open even in lava: it may mark where an item lies in a lake.
+    if (wet(x, y) && !s.Holds(x, y)) return -1;
     const dirt& c = w.Cell(x, y);
     if (c.solid == 0) return 1;
     int k = c.rock != 0 ? 12 : 3;

@@ -39,6 +39,7 @@ bool SearchReach(const volcano& live, const ReachSettings& s, std::vector<Script
 
 // The search's estimate of the cost of the way from cell (x, y) to the box: open cells cost 1,
 // earth 3, rock 12, cells holding about as much lava as kills are closed (and so are the cells
-// to avoid), and earth beside such lava costs 30 more (digging it lets the lava out). Large
-// when there is no way.
+// to avoid), and earth beside such lava costs 30 more (digging it lets the lava out). The box
+// itself is never closed for its lava, since an item to collect may lie in a lake. Large when
+// there is no way.
 int ReachEstimate(const volcano& w, const ReachSettings& s, int x, int y);
