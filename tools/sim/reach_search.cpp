@@ -105,7 +105,10 @@ class Search {
       }
       std::stable_sort(next.begin(), next.end(), [](const Node& a, const Node& b) { return a.score < b.score; });
       if (static_cast<int>(next.size()) > s_.beam) next.resize(static_cast<size_t>(s_.beam));
-      if (!next.empty()) best_ = next.front();
+      if (!next.empty()) {
+        best_ = next.front();
+        Report(depth + 1, static_cast<int>(next.size()));
+      }
       beam = std::move(next);
     }
     Write(best_, out);
@@ -159,6 +162,15 @@ class Search {
         mix(static_cast<uint64_t>(c.solid * 2 + c.unstable));
       }
     return h;
+  }
+
+  // A line on stderr after each step of the search, since a deep one takes minutes: where the
+  // best sequence so far leaves the miner.
+  void Report(int depth, int kept) const {
+    const volcano& w = best_.state->World();
+    std::fprintf(stderr, "reach: depth %d, %d kept, best at %d,%d (estimate %d, strength %d)\n", depth, kept,
+                 w.player->cellX, w.player->cellY, ReachEstimate(w, s_, w.player->cellX, w.player->cellY),
+                 w.strength);
   }
 
   void Write(const Node& node, std::vector<ScriptStep>& out) const {
