@@ -19,8 +19,7 @@ ReachSettings Box(int x0, int x1, int y0, int y1) {
 
 void Pour(EarthFixture& f, int x, int y) {  // an open cell full of lava
   f.Open(x, y);
-  for (int j = 0; j < 4; ++j)
-    for (int i = 0; i < 4; ++i) f.w->lava(4 * x + i, 4 * y + j) = 255;
+  f.w->FillLava(x, y, 100);
 }
 
 // A corridor of earth up column 10 through rock, from the miner at (10, 45) to the box (10, 40):

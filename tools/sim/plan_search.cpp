@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "tools/sim/bots.h"
-#include "world/input.h"
 #include "world/items.h"
 #include "world/objects.h"
 #include "world/snapshot.h"

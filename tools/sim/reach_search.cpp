@@ -12,7 +12,6 @@
 
 #include "tools/sim/bots.h"
 #include "tools/sim/plan_route.h"
-#include "world/input.h"
 #include "world/player.h"
 #include "world/snapshot.h"
 #include "world/tick.h"
@@ -26,9 +25,8 @@ constexpr int kMoveTickLimit = 600;  // a step still under way after this long i
 constexpr int kRows = 48;          // rows above and below the miner the estimate looks at
 
 // The candidate steps, each a few script steps: the moves that go somewhere, a bomb (dropped
-// and run from), single dig hits
-// (a crack that caves in a moment later, to drain a pocket or close a way behind), and waits
-// (for lava let out to settle).
+// and run from), single dig hits (a crack that caves in a moment later, to drain a pocket or
+// close a way behind), and waits (for lava let out to settle).
 std::vector<std::vector<ScriptStep>> Candidates() {
   auto move = [](MoveKind kind, int dir) {
     ScriptStep s;
@@ -68,6 +66,7 @@ std::vector<std::vector<ScriptStep>> Candidates() {
 struct Node {
   std::shared_ptr<const WorldSnapshot> state;
   std::vector<int> steps;  // indexes into the candidates
+  int estimate = 0;        // ReachEstimate from where the steps leave the miner
   long long score = 0;
 };
 
@@ -78,7 +77,7 @@ class Search {
   }
 
   bool Run(const volcano& live, std::vector<ScriptStep>& out) {
-    std::vector<Node> beam{{std::make_shared<const WorldSnapshot>(live), {}, 0}};
+    std::vector<Node> beam{{std::make_shared<const WorldSnapshot>(live), {}, 0, 0}};
     scratch_ = beam[0].state->Restore(keys_);
     const int strength0 = live.strength;
     const long long tick0 = live.ticks;
@@ -89,12 +88,13 @@ class Search {
         for (int c = 0; c < static_cast<int>(candidates_.size()); ++c) {
           node.state->RestoreInto(*scratch_, keys_);
           if (!Play(candidates_[static_cast<size_t>(c)]) || !seen.insert(Shape(*scratch_)).second) continue;
-          Node child{std::make_shared<const WorldSnapshot>(*scratch_), node.steps, 0};
-          child.steps.push_back(c);
           const player& p = *scratch_->player;
+          Node child{std::make_shared<const WorldSnapshot>(*scratch_), node.steps,
+                     ReachEstimate(*scratch_, s_, p.cellX, p.cellY), 0};
+          child.steps.push_back(c);
+          child.score = Score(*scratch_, child.estimate, strength0, tick0);
           const bool arrived = s_.Holds(p.cellX, p.cellY) ||
                                (s_.item >= 0 && scratch_->items[static_cast<size_t>(s_.item)] != 0);
-          child.score = Score(*scratch_, strength0, tick0);
           if (!LivesThrough(arrived ? 4 * s_.look : s_.look)) continue;
           if (arrived) {
             Write(child, out);
@@ -133,9 +133,8 @@ class Search {
 
   // Lower is better: the way still to go first, then the strength spent (below 0 the
   // iceruption may start at any tick), then the time taken.
-  long long Score(const volcano& w, int strength0, long long tick0) const {
-    const long long way = ReachEstimate(w, s_, w.player->cellX, w.player->cellY);
-    return 100 * way + 2LL * (strength0 - w.strength) + (w.ticks - tick0) / 20;
+  static long long Score(const volcano& w, int estimate, int strength0, long long tick0) {
+    return 100LL * estimate + 2LL * (strength0 - w.strength) + (w.ticks - tick0) / 20;
   }
 
   bool LivesThrough(int ticks) {
@@ -169,8 +168,7 @@ class Search {
   void Report(int depth, int kept) const {
     const volcano& w = best_.state->World();
     std::fprintf(stderr, "reach: depth %d, %d kept, best at %d,%d (estimate %d, strength %d)\n", depth, kept,
-                 w.player->cellX, w.player->cellY, ReachEstimate(w, s_, w.player->cellX, w.player->cellY),
-                 w.strength);
+                 w.player->cellX, w.player->cellY, best_.estimate, w.strength);
   }
 
   void Write(const Node& node, std::vector<ScriptStep>& out) const {
@@ -185,10 +183,6 @@ class Search {
   std::unique_ptr<volcano> scratch_;
   Node best_;
 };
-
-}  // namespace
-
-namespace {
 
 // "X0:X1:Y0:Y1" into the box to avoid.
 bool ParseAvoid(const std::string& text, ReachSettings& out) {
@@ -277,8 +271,8 @@ int ReachEstimate(const volcano& w, const ReachSettings& s, int px, int py) {
         at(x, y) = 0;
         queue.push({0, {x, y}});
       }
-  // From the box outwards: a step into a cell costs what the cell it leaves (nearer the miner)
-  // costs to enter.
+  // From the box outwards. The miner walks the other way, so stepping out from (x, y) to a
+  // neighbour adds what (x, y) costs him to enter.
   while (!queue.empty()) {
     const auto [d, cell] = queue.top();
     queue.pop();
