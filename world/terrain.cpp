@@ -35,6 +35,17 @@ ViewWindow ViewWindowAt(int camX, int camY) {
   return v;
 }
 
+ViewWindow TerrainWindow(const volcano& w) {
+  // Clipped to the grid: the camera follows the miner down to row 743, where the unclipped
+  // window would reach eight rows past the bottom.
+  ViewWindow v = ViewWindowAt(w.player->CameraX(), w.player->CameraY());
+  v.x0 = v.x0 > 0 ? v.x0 : 0;
+  v.y0 = v.y0 > 0 ? v.y0 : 0;
+  v.x1 = v.x1 < geo::kCellsX - 1 ? v.x1 : geo::kCellsX - 1;
+  v.y1 = v.y1 < geo::kCellsY - 1 ? v.y1 : geo::kCellsY - 1;
+  return v;
+}
+
 int CollapseCell(volcano& w, int x, int y) {
   // A block only ever falls inside the grid: below row 743 the accessor reads solid rock, so
   // the last row is a floor.

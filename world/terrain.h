@@ -10,6 +10,10 @@ struct ViewWindow {
   int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 ViewWindow ViewWindowAt(int camX, int camY);
+// The cells the terrain step works this tick: the camera's window about the miner, clipped to
+// the grid. Lava outside it stands still and cracks outside it do not cave in; objects move
+// everywhere.
+ViewWindow TerrainWindow(const volcano& w);
 
 // A cave-in of cell (x, y): the block falls to rest within this call, carrying objects and the
 // miner with it. Returns 0.

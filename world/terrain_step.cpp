@@ -96,13 +96,7 @@ void CellPass(volcano& w, int x, int y) {
 void TickTerrain(volcano& w) {
   if (!w.player) return;
   player& p = *w.player;
-  // The window is clipped to the grid: the camera follows the miner down to row 743, where
-  // the unclipped window would reach eight rows past the bottom.
-  ViewWindow v = ViewWindowAt(p.CameraX(), p.CameraY());
-  v.x0 = Max(v.x0, 0);
-  v.y0 = Max(v.y0, 0);
-  v.x1 = v.x1 < geo::kCellsX - 1 ? v.x1 : geo::kCellsX - 1;
-  v.y1 = v.y1 < geo::kCellsY - 1 ? v.y1 : geo::kCellsY - 1;
+  const ViewWindow v = TerrainWindow(w);
   const bool running = w.timeStopped == 0;
 
   if (w.erupting != 0 && p.ticksSinceEnd == 0 && running) SpreadIce(w);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 #include "plan_challenge/earth_fixture.h"
 #include "tools/sim/world_map.h"
@@ -53,6 +54,26 @@ TEST(WorldMap, EarthHoldingLavaIsMarkedAndLavaAmountsRead) {
   EXPECT_EQ(LavaAmountCell(*f.w, 10, 60), '.');
   pour(10, 60, 12, 4);  // 192: the amount where a cell begins to kill
   EXPECT_EQ(LavaAmountCell(*f.w, 10, 60), '3');
+}
+
+// The amount map marks the earth that would let lava in if dug: beside an open cell whose lava
+// still runs (left, right, above or below), not beside a film too thin to move, nor corners.
+TEST(WorldMap, EarthBesideRunningLavaIsMarked) {
+  EarthFixture f;
+  auto fill = [&](int x, int y, int perSubCell) {
+    f.Cell(x, y).solid = 0;
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < 4; ++i) f.w->lava(4 * x + i, 4 * y + j) = static_cast<uint8_t>(perSubCell);
+  };
+  fill(12, 60, 200);  // a pocket
+  fill(20, 60, 3);    // a film of 48, which stands still
+  f.Cell(13, 60).rock = 1;
+  for (auto [x, y] : {std::pair{11, 60}, std::pair{12, 59}, std::pair{12, 61}})
+    EXPECT_EQ(LavaAmountCell(*f.w, x, y), '+') << x << "," << y;
+  EXPECT_EQ(LavaAmountCell(*f.w, 13, 60), '#');
+  EXPECT_EQ(LavaAmountCell(*f.w, 11, 59), '%');
+  EXPECT_EQ(LavaAmountCell(*f.w, 19, 60), '%');
+  EXPECT_EQ(LavaAmountCell(*f.w, 20, 60), '0');
 }
 
 }  // namespace

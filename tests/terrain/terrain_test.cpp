@@ -296,6 +296,29 @@ TEST(TerrainStep, CellsOutsideTheViewStandStill) {
   EXPECT_EQ(t->Cell(10, 100).stability, 0);
 }
 
+// The window the ground moves in is 20 or 21 columns wide as well: a miner at the left wall
+// leaves the right of the shaft standing, one at the right sees it all from column 11.
+TEST(TerrainStep, TheWindowFollowsTheMinerSideways) {
+  World t(5, 40);
+  const ViewWindow left = TerrainWindow(*t);
+  EXPECT_EQ(left.x0, 0);
+  EXPECT_EQ(left.x1, 20);
+  EXPECT_EQ(left.y0, 32);
+  EXPECT_EQ(left.y1, 47);
+  t->Cell(25, 41).unstable = 1;
+  t->Cell(25, 41).stability = 0;
+  t.OpenColumn(25, 42, 42);
+  TickTerrain(*t);
+  EXPECT_EQ(t->Cell(25, 41).solid, 1);
+  t->player->cellX = 25;
+  const ViewWindow right = TerrainWindow(*t);
+  EXPECT_EQ(right.x0, 11);
+  EXPECT_EQ(right.x1, 31);
+  TickTerrain(*t);
+  EXPECT_EQ(t->Cell(25, 41).solid, 0);
+  EXPECT_EQ(t->Cell(25, 42).solid, 1);
+}
+
 // While time stands, lava in view stands too: a lake over a freshly opened cell stays put
 // until time runs again.
 TEST(TerrainStep, LavaInViewWaitsWhileTimeStands) {

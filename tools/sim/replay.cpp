@@ -21,6 +21,7 @@
 #include "world/current.h"
 #include "world/digest.h"
 #include "world/replay_input.h"
+#include "world/terrain.h"
 #include "world/tick.h"
 
 namespace {
@@ -97,8 +98,11 @@ int RunReplay(const SimArgs& args) {
     return 1;
   if (mapTo >= mapFrom) {
     // The volcano's strength says how near the iceruption is: it starts at random below 0.
-    std::printf("map tick %lld miner %d %d strength %d erupting %d\n", played, w.player->cellX,
-                w.player->cellY, w.strength, w.erupting);
+    // The view is where the ground moves: lava outside it stands, cracks outside it hold.
+    const ViewWindow view = TerrainWindow(w);
+    std::printf("map tick %lld miner %d %d strength %d erupting %d view %d-%d %d-%d\n", played,
+                w.player->cellX, w.player->cellY, w.strength, w.erupting, view.x0, view.x1, view.y0,
+                view.y1);
     PrintWorldMap(w, mapFrom, mapTo, true);
     if (SimHasFlag(args, "--lava")) {
       std::printf("lava tick %lld\n", played);

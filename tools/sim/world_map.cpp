@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/sim/plan_route.h"
@@ -12,6 +13,9 @@
 #include "world/volcano.h"
 
 namespace {
+
+// A sub-cell with less than 4 lava never moves it on, so a cell under 16 x 4 holds none that runs.
+constexpr int kRunningLava = 64;
 
 bool CellHoldsLava(const volcano& w, int x, int y) {
   constexpr int n = geo::kSubPerCell;
@@ -67,10 +71,28 @@ char WorldMapCell(const volcano& w, int x, int y) {
   return CellHoldsGrains(w, x, y) ? ':' : '.';
 }
 
+namespace {
+
+// Whether an open cell beside (x, y) (left, right, above or below) holds lava that still runs.
+bool OpenLavaBeside(const volcano& w, int x, int y) {
+  for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+    const int nx = x + dx, ny = y + dy;
+    if (nx < 0 || nx >= geo::kCellsX || ny < 0 || ny >= geo::kCellsY) continue;
+    if (!w.Cell(nx, ny).solid && route::LavaAround(w, nx, ny) >= kRunningLava) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 char LavaAmountCell(const volcano& w, int x, int y) {
   const int sum = route::LavaAround(w, x, y);
   const dirt& c = w.Cell(x, y);
-  if (sum == 0) return c.solid ? (c.rock ? '#' : '%') : '.';
+  if (sum == 0) {
+    if (!c.solid) return '.';
+    if (c.rock) return '#';
+    return OpenLavaBeside(w, x, y) ? '+' : '%';
+  }
   static constexpr char kSteps[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const int step = sum / 64;
   return kSteps[step < 35 ? step : 35];

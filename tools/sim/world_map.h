@@ -20,7 +20,8 @@ void PrintWorldMap(const volcano& w, int y0, int y1, bool objects);
 
 // How much lava a cell holds, as one character: '.' none, then the sum of its 16 sub-cells
 // in steps of 64 as 0-9 and A-Y, Z from 2304 on (a full cell holds up to 4080). A cell
-// around 3 (192) and more kills the miner in it. Rock and earth without lava print # and %.
+// around 3 (192) and more kills the miner in it. Rock and earth without lava print # and %,
+// or + for earth beside an open cell of running lava: dig it, and that lava comes in.
 char LavaAmountCell(const volcano& w, int x, int y);
 // Rows y0..y1 of LavaAmountCell, each line led by its row number.
 void PrintLavaMap(const volcano& w, int y0, int y1);
