@@ -50,7 +50,6 @@ TEST(MoveScript, StepsAreReadByTheMovesOwnNames) {
   EXPECT_EQ(steps[7].line, 10);
 }
 
-
 // What a tool prints for the steps it works out reads back as the same steps.
 TEST(MoveScript, PrintedStepsReadBackAsThemselves) {
   const std::string text = "dig-down 3\nwalk-left\ndig-up-right 2\nbomb\nidle 40\nkeys 6 10\nuntil-tick 9000\nuntil-creature 14\n";
@@ -68,6 +67,7 @@ TEST(MoveScript, PrintedStepsReadBackAsThemselves) {
     EXPECT_EQ(again[i].mask, steps[i].mask);
   }
 }
+
 // The scripts kept with the tool read cleanly: a typo in one that no run plays in CI (the
 // long fetches are played by hand) shows here, not at the end of a long relay.
 TEST(MoveScript, EveryScriptKeptWithTheToolReads) {

@@ -22,6 +22,16 @@ bool CellHoldsLava(const volcano& w, int x, int y) {
   return w.lava.OrOfBlock(n * x, n * y, n, n) != 0;
 }
 
+// Whether an open cell beside (x, y) (left, right, above or below) holds lava that still runs.
+bool OpenLavaBeside(const volcano& w, int x, int y) {
+  for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+    const int nx = x + dx, ny = y + dy;
+    if (nx < 0 || nx >= geo::kCellsX || ny < 0 || ny >= geo::kCellsY) continue;
+    if (!w.Cell(nx, ny).solid && route::LavaAround(w, nx, ny) >= kRunningLava) return true;
+  }
+  return false;
+}
+
 bool CellHoldsGrains(const volcano& w, int x, int y) {
   for (int j = 0; j < geo::kSubPerCell; ++j)
     for (int i = 0; i < geo::kSubPerCell; ++i)
@@ -70,20 +80,6 @@ char WorldMapCell(const volcano& w, int x, int y) {
   if (CellHoldsLava(w, x, y)) return IsLavaDeadly(w, x, y) ? '~' : '-';
   return CellHoldsGrains(w, x, y) ? ':' : '.';
 }
-
-namespace {
-
-// Whether an open cell beside (x, y) (left, right, above or below) holds lava that still runs.
-bool OpenLavaBeside(const volcano& w, int x, int y) {
-  for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
-    const int nx = x + dx, ny = y + dy;
-    if (nx < 0 || nx >= geo::kCellsX || ny < 0 || ny >= geo::kCellsY) continue;
-    if (!w.Cell(nx, ny).solid && route::LavaAround(w, nx, ny) >= kRunningLava) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 char LavaAmountCell(const volcano& w, int x, int y) {
   const int sum = route::LavaAround(w, x, y);
