@@ -9,8 +9,9 @@
 
 namespace {
 
-// A nest or an ore in rock reads as rock: it cannot be dug until a blast breaks the rock.
-TEST(WorldMap, RockHidesWhatItHoldsAndEarthShowsIt) {
+// An ore in rock reads as rock: it cannot be dug until a blast breaks the rock. A nest in rock
+// is shown, since the blast that breaks the rock leaves its creature next to the way through.
+TEST(WorldMap, RockHidesItsOreButNotItsNest) {
   EarthFixture f;
   f.Cell(5, 50).item = cellitem::kNest;
   f.Cell(6, 50).item = cellitem::kNest;
@@ -19,8 +20,11 @@ TEST(WorldMap, RockHidesWhatItHoldsAndEarthShowsIt) {
   f.Cell(8, 50).item = 4;
   f.Cell(8, 50).rock = 1;
   f.Cell(9, 50).rock = 1;
+  f.Cell(11, 50).item = cellitem::kFirstNest;
+  f.Cell(11, 50).rock = 1;
   EXPECT_EQ(WorldMapCell(*f.w, 5, 50), 'n');
-  EXPECT_EQ(WorldMapCell(*f.w, 6, 50), '#');
+  EXPECT_EQ(WorldMapCell(*f.w, 6, 50), 'm');
+  EXPECT_EQ(WorldMapCell(*f.w, 11, 50), 'M');
   EXPECT_EQ(WorldMapCell(*f.w, 7, 50), '4');
   EXPECT_EQ(WorldMapCell(*f.w, 8, 50), '#');
   EXPECT_EQ(WorldMapCell(*f.w, 9, 50), '#');

@@ -59,9 +59,14 @@ char ObjectChar(const obj& o) {
 
 char WorldMapCell(const volcano& w, int x, int y) {
   const dirt& c = w.Cell(x, y);
-  // Rock first: a nest or an ore held in rock cannot be dug out until a blast has broken the
-  // rock, and the way through is what the map is read for.
-  if (c.solid && c.rock) return '#';
+  // Rock first: an ore held in rock cannot be dug out until a blast has broken the rock, and
+  // the way through is what the map is read for. A nest in rock is shown all the same: the
+  // blast that opens a way there leaves its creature waiting in the broken rock.
+  if (c.solid && c.rock) {
+    if (c.item == cellitem::kNest) return 'm';
+    if (c.item == cellitem::kFirstNest) return 'M';
+    return '#';
+  }
   switch (c.item) {
     case 0: case 1: case 2: case 3: case 4: case 5: return static_cast<char>('0' + c.item);
     case cellitem::kNest: return 'n';

@@ -6,9 +6,10 @@
 
 class volcano;
 
-// Cells: # rock (whatever it holds), 0-5 an ore, a an artifact in its cell, n/N a nest, g a
-// gift box, b a bonus, T the treasure, % earth (X with lava in it, u cracked, x cracked with
-// lava in it), ~ lava that kills, - lava that does not (yet), : grains, . open.
+// Cells: # rock (whatever ore it holds; m/M a nest in rock), 0-5 an ore, a an artifact in its
+// cell, n/N a nest (N the first of its vein, whose creature is a red one), g a gift box, b a
+// bonus, T the treasure, % earth (X with lava in it, u cracked, x cracked with lava in it),
+// ~ lava that kills, - lava that does not (yet), : grains, . open.
 // Earth holds lava where a pool beside or below it has seeped into its edge: digging it lets
 // that lava out, and the pool after it.
 char WorldMapCell(const volcano& w, int x, int y);
