@@ -11,8 +11,8 @@ struct ViewWindow {
 };
 ViewWindow ViewWindowAt(int camX, int camY);
 // The cells the terrain step works this tick: the camera's window about the miner, clipped to
-// the grid. Lava outside it stands still and cracks outside it do not cave in; objects move
-// everywhere.
+// the grid. Cracks outside it do not cave in and items stay in their cells; lava runs in the
+// window's rows only, but across every column; objects move everywhere.
 ViewWindow TerrainWindow(const volcano& w);
 
 // A cave-in of cell (x, y): the block falls to rest within this call, carrying objects and the

@@ -98,7 +98,7 @@ int RunReplay(const SimArgs& args) {
     return 1;
   if (mapTo >= mapFrom) {
     // The volcano's strength says how near the iceruption is: it starts at random below 0.
-    // The view is where the ground moves: lava outside it stands, cracks outside it hold.
+    // The view is where the ground moves: cracks outside it hold, lava outside its rows stands.
     const ViewWindow view = TerrainWindow(w);
     std::printf("map tick %lld miner %d %d strength %d erupting %d view %d-%d %d-%d\n", played,
                 w.player->cellX, w.player->cellY, w.strength, w.erupting, view.x0, view.x1, view.y0,

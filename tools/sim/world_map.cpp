@@ -26,7 +26,7 @@ bool CellHoldsLava(const volcano& w, int x, int y) {
 bool OpenLavaBeside(const volcano& w, int x, int y) {
   for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
     const int nx = x + dx, ny = y + dy;
-    if (nx < 0 || nx >= geo::kCellsX || ny < 0 || ny >= geo::kCellsY) continue;
+    if (!geo::CellInside(nx, ny)) continue;
     if (!w.Cell(nx, ny).solid && route::LavaAround(w, nx, ny) >= kRunningLava) return true;
   }
   return false;
