@@ -31,7 +31,7 @@ trap 'rm -rf "$tmp"' EXIT
 records=(
   "REPLMAIN.dat normal 13 30000 plan:hurry=800"
   "demo_00.dat normal 8 20000 plan:hurry=800"
-  "demo_01.dat normal 1 40000 plan:items=1+18+9,hurry=800,goal-row=105"
+  "demo_01.dat normal 6178 40000 plan:goal-row=94,hurry=800>5600>script:tools/sim/scripts/fetch-6178.script>5100>plan:items=15,goal-row=100"
   "demo_02.dat normal 8 30000 plan:items=1+18,hurry=800"
   "demo_03.dat normal 118 30000 plan:hurry=800,items=1+7"
   "demo_04.dat normal 14 30000 plan:items=1+18+0,hurry=800,crush=1500000,crush-row=126,crush-to=134"
