@@ -31,15 +31,15 @@ trap 'rm -rf "$tmp"' EXIT
 records=(
   "REPLMAIN.dat normal 13 30000 plan:hurry=800"
   "demo_00.dat normal 8 20000 plan:hurry=800"
-  "demo_01.dat normal 6178 40000 plan:goal-row=94,hurry=800>5600>script:tools/sim/scripts/fetch-6178.script>5100>plan:goal-row=100>3386>script:tools/sim/scripts/chest-6178.script>1314>plan:goal-row=100"
+  "demo_01.dat normal 6178 40000 plan:goal-row=94,hurry=800>5600>script:tools/sim/scripts/fetch-6178.script>5100>plan:items=9,goal-row=100>4176>script:tools/sim/scripts/chest-6178.script>1314>plan:goal-row=100"
   "demo_02.dat normal 8 30000 plan:items=1+18,hurry=800"
   "demo_03.dat normal 118 30000 plan:hurry=800,items=1+7"
   "demo_04.dat normal 14 30000 plan:items=1+18+0,hurry=800,crush=1500000,crush-row=126,crush-to=134"
   "demo_05.dat challenge 44 40000 plan:challenge>12700>masks:tools/assetgen/data/demo_05_leap.masks>90>plan:challenge,drain=5000,lava-weight=4000,depth=3>1910>plan:challenge"
 )
 # demo_01: the creature's fork and the chest's staff are fetched by hand (the scripts' headers
-# say how); the planner only goes down to the lake, climbs back up to the chest's level, and
-# goes out through the exit.
+# say how); the planner goes down to the lake, climbs back up by way of item 9 to the chest's
+# level, and goes out through the exit.
 # demo_05: at tick 12,700, on the first level's goal 7, the challenge planner stands walled in
 # by lava at (18, 66), where its moves find no way on (left there, it would stand for two and a
 # half minutes while goals 7 and 8 run out). Two scripted jumps (demo_05_leap.masks: up-right,
