@@ -28,6 +28,8 @@ trap 'rm -rf "$tmp"' EXIT
 # selects the kind; a run that ends sooner stops being recorded at its end). A bot may be a
 # relay, FIRST>TICKS>NEXT: e.g. plan:challenge>11400>masks:FILE ends a planner's run in the
 # scripted masks of FILE (a path from the repository's top, e.g. tools/assetgen/data/...).
+# In a longer chain each TICKS counts from where its own stage took over: in demo_01's,
+# the fetch script plays 5,100 ticks from tick 5,600, handing over at tick 10,700.
 records=(
   "REPLMAIN.dat normal 13 30000 plan:hurry=800"
   "demo_00.dat normal 8 20000 plan:hurry=800"
